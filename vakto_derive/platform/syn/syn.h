@@ -1,0 +1,384 @@
+// Syntax tree of a derive input, and the parser that builds it.
+//
+// Nodes parsed from tokens keep a slice of the stream they came from and
+// print back exactly those tokens, spans included. Nodes that the core
+// rewrites (generics, their parameters and where clauses, lifetimes) print
+// from their parts instead, so that a rewrite shows in the output. Every
+// node is a value: copying one copies its children.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "tokens/token.h"
+
+namespace syn {
+
+using tok::Ident;
+using tok::Span;
+using tok::TokenStream;
+
+// A run of whole token trees [begin, end) of a shared stream.
+struct TokenSlice {
+  std::shared_ptr<const TokenStream> src;
+  uint32_t begin = 0;
+  uint32_t end = 0;
+  bool empty() const { return begin == end; }
+};
+void to_tokens(const TokenSlice& s, TokenStream& out);
+
+// ---------------------------------------------------------------- errors
+
+struct ErrorMessage {
+  Span start;
+  Span end;
+  std::string message;
+};
+
+// One or more located messages.
+struct Error {
+  std::vector<ErrorMessage> messages;
+
+  static Error new_at(Span span, std::string message);
+  // Located from the first to the last token tree of `tokens`; at the call
+  // site when `tokens` is empty.
+  static Error new_spanned(const TokenStream& tokens, std::string message);
+  // The first message's text.
+  const std::string& message() const;
+  void combine(Error other);
+  // `compile_error! { "message" }` per message: the name and `!` at the
+  // start span, the braces and the literal at the end span.
+  TokenStream to_compile_error() const;
+};
+
+// A parse result: a value or an error.
+template <class T>
+class Result {
+ public:
+  Result(T value) : v_(std::move(value)) {}
+  Result(Error error) : v_(std::move(error)) {}
+  bool ok() const { return v_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+  T& value() { return std::get<0>(v_); }
+  const T& value() const { return std::get<0>(v_); }
+  T& operator*() { return value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  Error& error() { return std::get<1>(v_); }
+  const Error& error() const { return std::get<1>(v_); }
+
+ private:
+  std::variant<T, Error> v_;
+};
+
+// ----------------------------------------------------------------- nodes
+
+// `'a`: a joint `'` and an identifier.
+struct Lifetime {
+  Span apostrophe;
+  Ident ident;
+  // From text such as "'a", every token at `span`.
+  static Lifetime from_text(std::string_view text, Span span = {});
+  // The text with its apostrophe.
+  std::string to_string() const { return "'" + ident.name; }
+  friend bool operator==(const Lifetime& a, const Lifetime& b) { return a.ident.name == b.ident.name; }
+};
+void to_tokens(const Lifetime& l, TokenStream& out);
+
+struct Type;
+struct Path;
+struct TypeParamBound;
+
+struct GenericArgument {
+  enum class Kind {
+    Lifetime,     // 'a
+    Type,         // T
+    Const,        // 3, { N + 1 }, -1
+    AssocType,    // Item = T   (also Item<'a> = T)
+    AssocConst,   // N = 3
+    Constraint,   // Item: Bound + Bound
+  };
+  Kind kind = Kind::Type;
+  TokenSlice tokens;
+  Lifetime lifetime;                    // Lifetime
+  std::vector<Type> ty;                 // Type, AssocType: one type
+  Ident ident;                          // AssocType, AssocConst, Constraint
+  std::vector<GenericArgument> generics;  // arguments of the associated item, if any
+  std::vector<TypeParamBound> bounds;  // Constraint
+};
+
+struct PathArguments {
+  enum class Kind { None, AngleBracketed, Parenthesized };
+  Kind kind = Kind::None;
+  bool turbofish = false;              // `::<...>`
+  std::vector<GenericArgument> args;   // AngleBracketed
+  std::vector<Type> inputs;            // Parenthesized: `(A, B)`
+  std::vector<Type> output;            // Parenthesized: `-> C`, zero or one
+};
+
+struct PathSegment {
+  Ident ident;
+  PathArguments arguments;
+};
+
+// `::a::b<T>::c`
+struct Path {
+  TokenSlice tokens;
+  bool leading_colon = false;
+  std::vector<PathSegment> segments;
+  // The path as one plain identifier, if it is exactly that.
+  const Ident* get_ident() const;
+  bool is_ident(std::string_view name) const;
+};
+void to_tokens(const Path& p, TokenStream& out);
+
+// `<T as Trait>` in a qualified path; `position` is the number of segments
+// of the path that belong to the trait (0 without `as`).
+struct QSelf {
+  std::vector<Type> ty;  // one
+  size_t position = 0;
+};
+
+struct TypeParamBound {
+  enum class Kind { Trait, Lifetime, Verbatim };
+  Kind kind = Kind::Trait;
+  TokenSlice tokens;
+  // Trait: `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`, `~const Trait`.
+  bool maybe = false;
+  std::vector<Lifetime> bound_lifetimes;
+  Path path;
+  Lifetime lifetime;  // Lifetime
+};
+void to_tokens(const TypeParamBound& b, TokenStream& out);
+
+struct Type {
+  enum class Kind {
+    Path,         // a::B<C>, <T as Trait>::X
+    Reference,    // &'a mut T
+    Slice,        // [T]
+    Array,        // [T; N]
+    Tuple,        // (), (A,), (A, B)
+    Ptr,          // *const T, *mut T
+    BareFn,       // unsafe extern "C" fn(A) -> B, for<'a> fn(&'a u8)
+    TraitObject,  // dyn A + 'a, also bare `A + B` in old syntax where unambiguous
+    ImplTrait,    // impl A + B
+    Never,        // !
+    Infer,        // _
+    Macro,        // m!(...)
+    Paren,        // (T)
+    Group,        // a None-delimited group holding a type
+  };
+  Kind kind = Kind::Path;
+  TokenSlice tokens;
+  std::optional<QSelf> qself;         // Path
+  Path path;                          // Path; Macro: the macro's path
+  std::vector<Type> elems;            // Reference, Slice, Array, Ptr, Paren, Group: one;
+                                      // Tuple: all; BareFn: the inputs' types
+  std::optional<Lifetime> lifetime;   // Reference
+  bool mutability = false;            // Reference, Ptr (`*mut`)
+  TokenSlice len;                     // Array: the length expression
+  std::vector<Type> output;           // BareFn: zero or one
+  std::vector<Lifetime> bound_lifetimes;  // BareFn: `for<...>`
+  std::vector<TypeParamBound> bounds;  // TraitObject, ImplTrait
+};
+void to_tokens(const Type& t, TokenStream& out);
+
+// An expression path: a path with optional qualified self, as in
+// `<T as Default>::default` or `Vec::<u8>::new`.
+struct ExprPath {
+  TokenSlice tokens;
+  std::optional<QSelf> qself;
+  Path path;
+};
+void to_tokens(const ExprPath& p, TokenStream& out);
+
+// ------------------------------------------------------------- attributes
+
+struct Lit {
+  enum class Kind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool, Verbatim };
+  Kind kind = Kind::Verbatim;
+  tok::Literal token;  // Bool: text "true"/"false", the identifier's span
+  Span span() const { return token.span; }
+  // Str: the content with escapes resolved.
+  std::string value() const;
+};
+void to_tokens(const Lit& l, TokenStream& out);
+
+struct Meta;
+
+// An item inside a list: a meta item or a bare literal.
+struct NestedMeta {
+  std::vector<Meta> meta;  // one, or none for a literal
+  Lit lit;
+  bool is_lit() const { return meta.empty(); }
+};
+void to_tokens(const NestedMeta& m, TokenStream& out);
+
+// `path`, `path(nested, ...)` or `path = lit`.
+struct Meta {
+  enum class Kind { Path, List, NameValue };
+  Kind kind = Kind::Path;
+  TokenSlice tokens;
+  Path path;
+  std::vector<NestedMeta> nested;  // List
+  Lit lit;                         // NameValue
+};
+void to_tokens(const Meta& m, TokenStream& out);
+
+// `#[path tokens]`, `#![...]` for inner attributes.
+struct Attribute {
+  TokenSlice tokens;
+  bool inner = false;
+  Path path;
+  TokenSlice args;  // what follows the path inside the brackets
+  // The attribute as a meta item.
+  Result<Meta> parse_meta() const;
+};
+void to_tokens(const Attribute& a, TokenStream& out);
+
+// --------------------------------------------------------------- generics
+
+struct GenericParam {
+  enum class Kind { Lifetime, Type, Const };
+  Kind kind = Kind::Type;
+  std::vector<Attribute> attrs;
+  Lifetime lifetime;                   // Lifetime
+  Ident ident;                         // Type, Const
+  std::vector<Lifetime> lifetime_bounds;  // Lifetime: `'a: 'b + 'c`
+  std::vector<TypeParamBound> bounds;  // Type
+  std::vector<Type> const_ty;          // Const: one
+  std::vector<Type> default_ty;        // Type: zero or one
+  std::optional<TokenSlice> default_expr;  // Const
+};
+
+// One predicate: `T: A + B`, `for<'a> &'a T: A`, `'a: 'b`.
+struct WherePredicate {
+  TokenSlice tokens;
+  bool is_lifetime = false;
+  std::vector<Type> bounded_ty;  // one, unless is_lifetime
+  Lifetime lifetime;             // is_lifetime
+  std::vector<TypeParamBound> bounds;
+  // `#bounded: #bound`, made up at the call site.
+  static WherePredicate bound(const Type& bounded, const Path& bound);
+};
+void to_tokens(const WherePredicate& p, TokenStream& out);
+
+struct WhereClause {
+  Span where_token;
+  std::vector<WherePredicate> predicates;
+};
+
+struct Generics {
+  Span lt_token;  // spans of `<` and `>` when written
+  Span gt_token;
+  std::vector<GenericParam> params;
+  std::optional<WhereClause> where_clause;
+
+  WhereClause& make_where_clause();
+  struct ImplGenerics { const Generics* g; };   // <'a: 'b, T: Clone, const N: usize>
+  struct TypeGenerics {                          // <'a, T, N>
+    const Generics* g;
+    bool turbofish = false;                      // ::<'a, T, N>
+    TypeGenerics as_turbofish() const { return {g, true}; }
+  };
+  struct WhereView { const Generics* g; };       // where T: A, (nothing when empty)
+  ImplGenerics impl_generics() const { return {this}; }
+  TypeGenerics type_generics() const { return {this}; }
+  WhereView where_view() const { return {this}; }
+};
+// Prints the parameters as written (with defaults) and no where clause.
+void to_tokens(const Generics& g, TokenStream& out);
+void to_tokens(const Generics::ImplGenerics& g, TokenStream& out);
+void to_tokens(const Generics::TypeGenerics& g, TokenStream& out);
+void to_tokens(const Generics::WhereView& g, TokenStream& out);
+void to_tokens(const GenericParam& p, TokenStream& out);
+
+// ---------------------------------------------------------- derive input
+
+struct Field {
+  TokenSlice tokens;
+  std::vector<Attribute> attrs;
+  TokenSlice vis;
+  std::optional<Ident> ident;  // named fields
+  Type ty;
+};
+void to_tokens(const Field& f, TokenStream& out);
+
+struct Fields {
+  enum class Kind { Named, Unnamed, Unit };
+  Kind kind = Kind::Unit;
+  TokenSlice tokens;  // the braced or parenthesised group; empty for Unit
+  std::vector<Field> fields;
+};
+void to_tokens(const Fields& f, TokenStream& out);
+
+struct Variant {
+  TokenSlice tokens;
+  std::vector<Attribute> attrs;
+  Ident ident;
+  Fields fields;
+  std::optional<TokenSlice> discriminant;  // the expression after `=`
+};
+void to_tokens(const Variant& v, TokenStream& out);
+
+struct DataStruct {
+  Span struct_token;
+  Fields fields;
+};
+struct DataEnum {
+  Span enum_token;
+  std::vector<Variant> variants;
+};
+struct DataUnion {
+  Span union_token;
+  Fields fields;  // always Named
+};
+
+struct DeriveInput {
+  TokenSlice tokens;
+  std::vector<Attribute> attrs;
+  TokenSlice vis;
+  Ident ident;
+  Generics generics;
+  std::variant<DataStruct, DataEnum, DataUnion> data;
+};
+void to_tokens(const DeriveInput& d, TokenStream& out);
+
+// ----------------------------------------------------------------- parsing
+
+// Entry points; each consumes the whole stream or fails.
+Result<DeriveInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens);
+Result<Path> parse_path(std::shared_ptr<const TokenStream> tokens);  // a type path: `a::B<C>`
+Result<ExprPath> parse_expr_path(std::shared_ptr<const TokenStream> tokens);  // `a::b::<C>`, `<T>::f`
+Result<Type> parse_type(std::shared_ptr<const TokenStream> tokens);
+Result<WhereClause> parse_where_clause(std::shared_ptr<const TokenStream> tokens);  // `where P, P,`
+// `'a + 'b`: one or more lifetimes joined by `+`, no trailing `+`.
+Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenStream> tokens);
+
+inline std::shared_ptr<const TokenStream> share(TokenStream s) {
+  return std::make_shared<const TokenStream>(std::move(s));
+}
+
+// --------------------------------------------------------------- visiting
+
+// Walks the paths, lifetimes and macros inside a type. Each default method
+// recurses into the children; an override that does not call it stops the
+// walk below that node.
+class Visitor {
+ public:
+  virtual ~Visitor() = default;
+  virtual void visit_type(const Type& t);
+  virtual void visit_path(const Path& p);
+  virtual void visit_path_segment(const PathSegment& s);
+  virtual void visit_generic_argument(const GenericArgument& a);
+  virtual void visit_type_param_bound(const TypeParamBound& b);
+  virtual void visit_qself(const QSelf& q);
+  virtual void visit_lifetime(const Lifetime& l);
+  virtual void visit_type_macro(const Type& t);  // default: nothing inside
+};
+
+}  // namespace syn

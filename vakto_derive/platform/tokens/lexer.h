@@ -1,0 +1,54 @@
+// Rust source text to token trees.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tokens/token.h"
+
+namespace tok {
+
+// 1-based line; 1-based column counted in characters (code points).
+struct Position {
+  uint32_t line = 1;
+  uint32_t column = 1;
+};
+
+struct SourceRange {
+  Position start;
+  Position end;  // just past the last character
+};
+
+// Positions of the spans the lexer handed out: span id N is ranges[N-1].
+struct SpanTable {
+  std::vector<SourceRange> ranges;
+  Span add(SourceRange r) {
+    ranges.push_back(r);
+    return Span{static_cast<uint32_t>(ranges.size())};
+  }
+  const SourceRange* find(Span s) const {
+    return s.id == 0 || s.id > ranges.size() ? nullptr : &ranges[s.id - 1];
+  }
+};
+
+struct LexError {
+  std::string message;
+  Position at;
+};
+
+struct LexResult {
+  TokenStream stream;
+  std::optional<LexError> error;  // set: `stream` is unusable
+};
+
+// Lexes `src`, giving each token tree a fresh span recorded in `table`
+// (a group's span covers both delimiters). Comments are skipped; doc
+// comments become `#[doc = "..."]` (`#![doc = ...]` for inner ones).
+LexResult lex(std::string_view src, SpanTable& table);
+
+// Lexes `src` with every token, delimiters included, carrying `span`.
+LexResult lex(std::string_view src, Span span);
+
+}  // namespace tok

@@ -1,0 +1,102 @@
+#include "tokens/token.h"
+
+namespace tok {
+
+const Token& TreeRef::token() const { return (*stream)[index]; }
+
+TokenStream TreeRef::body() const {
+  TokenStream out;
+  const Token& t = token();
+  if (t.is_group()) out.append_range(*stream, index + 1, index + 1 + t.extent);
+  return out;
+}
+
+void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
+  Token t;
+  t.kind = Kind::Ident;
+  t.sub = raw ? 1 : 0;
+  t.span = span;
+  t.text.assign(name);
+  toks_.push_back(std::move(t));
+}
+
+void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
+  Token t;
+  t.kind = Kind::Punct;
+  t.sub = static_cast<uint8_t>(spacing);
+  t.span = span;
+  t.text.assign(1, ch);
+  toks_.push_back(std::move(t));
+}
+
+void TokenStream::push_puncts(std::string_view chars, Span span) {
+  for (size_t i = 0; i < chars.size(); ++i)
+    push_punct(chars[i], i + 1 < chars.size() ? Spacing::Joint : Spacing::Alone, span);
+}
+
+void TokenStream::push_literal(std::string_view text, LitKind kind, Span span) {
+  Token t;
+  t.kind = Kind::Literal;
+  t.sub = static_cast<uint8_t>(kind);
+  t.span = span;
+  t.text.assign(text);
+  toks_.push_back(std::move(t));
+}
+
+size_t TokenStream::open_group(Delimiter delim, Span span) {
+  Token t;
+  t.kind = Kind::Group;
+  t.sub = static_cast<uint8_t>(delim);
+  t.span = span;
+  toks_.push_back(std::move(t));
+  return toks_.size() - 1;
+}
+
+void TokenStream::close_group(size_t open_index) {
+  if (open_index >= toks_.size() || !toks_[open_index].is_group())
+    throw InternalError("close_group: no group open at that index");
+  toks_[open_index].extent = static_cast<uint32_t>(toks_.size() - open_index - 1);
+}
+
+void TokenStream::push_group(Delimiter delim, const TokenStream& body, Span span) {
+  size_t g = open_group(delim, span);
+  append(body);
+  close_group(g);
+}
+
+void TokenStream::append(const TokenStream& other) {
+  toks_.insert(toks_.end(), other.toks_.begin(), other.toks_.end());
+}
+
+void TokenStream::append_range(const TokenStream& other, size_t from, size_t to) {
+  if (from > to || to > other.size()) throw InternalError("append_range: range out of bounds");
+  toks_.insert(toks_.end(), other.toks_.begin() + from, other.toks_.begin() + to);
+}
+
+std::vector<TreeRef> TokenStream::trees() const {
+  std::vector<TreeRef> out;
+  for (size_t i = 0; i < toks_.size(); i = toks_[i].next(i)) out.push_back(TreeRef{this, i});
+  return out;
+}
+
+Span TokenStream::first_span() const { return toks_.empty() ? Span{} : toks_.front().span; }
+
+Span TokenStream::last_span() const {
+  if (toks_.empty()) return Span{};
+  size_t last = 0;
+  for (size_t i = 0; i < toks_.size(); i = toks_[i].next(i)) last = i;
+  return toks_[last].span;
+}
+
+bool operator==(const TokenStream& a, const TokenStream& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Token& x = a.toks_[i];
+    const Token& y = b.toks_[i];
+    if (x.kind != y.kind || x.sub != y.sub || x.span.id != y.span.id || x.extent != y.extent || x.text != y.text)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace tok

@@ -1,0 +1,22 @@
+#include "internals/ctxt.h"
+
+namespace vakto_derive {
+
+Ctxt::~Ctxt() noexcept(false) {
+  if (errors_ && std::uncaught_exceptions() == uncaught_at_creation_)
+    throw tok::InternalError("forgot to check for errors");
+}
+
+void Ctxt::push(syn::Error err) const {
+  if (!errors_) throw tok::InternalError("Ctxt used after check");
+  errors_->push_back(std::move(err));
+}
+
+std::optional<std::vector<syn::Error>> Ctxt::check() {
+  std::vector<syn::Error> errors = std::move(*errors_);
+  errors_.reset();
+  if (errors.empty()) return std::nullopt;
+  return errors;
+}
+
+}  // namespace vakto_derive

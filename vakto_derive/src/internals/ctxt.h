@@ -1,0 +1,45 @@
+// The error list of one derive call.
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "syn/syn.h"
+#include "tokens/token.h"
+
+namespace vakto_derive {
+
+// Every step reports into one Ctxt and goes on, so that a single compiler
+// run shows every problem of the definition. The list is taken exactly once
+// by `check`; forgetting to check is a generator bug and fails the derive.
+class Ctxt {
+ public:
+  Ctxt() : errors_(std::vector<syn::Error>{}) {}
+  Ctxt(const Ctxt&) = delete;
+  Ctxt& operator=(const Ctxt&) = delete;
+  // Throws "forgot to check for errors" when dropped unchecked, unless an
+  // exception is already in flight. That never reaches the compiler as a
+  // crash: the bridge catches it like any other internal failure.
+  ~Ctxt() noexcept(false);
+
+  // Appends `message` located from the first to the last token tree that
+  // `obj` prints (the call site when it prints nothing).
+  template <class T>
+  void error_spanned_by(const T& obj, std::string message) const {
+    push(syn::Error::new_spanned(tok::to_token_stream(obj), std::move(message)));
+  }
+  // Appends a parser error as it is.
+  void parser_error(syn::Error err) const { push(std::move(err)); }
+  // Consumes the context: nothing when no error was recorded, else every
+  // error in the order recorded.
+  std::optional<std::vector<syn::Error>> check();
+
+ private:
+  void push(syn::Error err) const;
+  mutable std::optional<std::vector<syn::Error>> errors_;
+  int uncaught_at_creation_ = std::uncaught_exceptions();
+};
+
+}  // namespace vakto_derive

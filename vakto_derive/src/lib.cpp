@@ -1,0 +1,34 @@
+#include "lib.h"
+
+#include "de.h"
+#include "ser.h"
+
+namespace vakto_derive {
+namespace {
+
+template <class Generator>
+tok::TokenStream derive(tok::TokenStream input, Generator generate) {
+  syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(std::move(input)));
+  if (!parsed) return parsed.error().to_compile_error();
+  auto out = generate(parsed.value());
+  if (auto* errors = std::get_if<std::vector<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
+  return std::get<tok::TokenStream>(std::move(out));
+}
+
+}  // namespace
+
+tok::TokenStream derive_serialize(tok::TokenStream input) {
+  return derive(std::move(input), ser::expand_derive_serialize);
+}
+
+tok::TokenStream derive_deserialize(tok::TokenStream input) {
+  return derive(std::move(input), de::expand_derive_deserialize);
+}
+
+tok::TokenStream to_compile_errors(std::vector<syn::Error> errors) {
+  tok::TokenStream out;
+  for (const syn::Error& e : errors) out.append(e.to_compile_error());
+  return out;
+}
+
+}  // namespace vakto_derive
