@@ -253,6 +253,13 @@ struct GenericParam {
   std::vector<Type> const_ty;          // Const: one
   std::vector<Type> default_ty;        // Type: zero or one
   std::optional<TokenSlice> default_expr;  // Const
+  // Punctuation as written, so that an untouched parameter prints back with
+  // its own spans; missing entries print at the call site.
+  Span const_token;
+  bool colon = false;               // `:` written, even with no bounds
+  Span colon_token;
+  std::vector<Span> plus_tokens;    // one more than the separators: a trailing `+`
+  Span eq_token;
 };
 
 // One predicate: `T: A + B`, `for<'a> &'a T: A`, `'a: 'b`.
@@ -262,6 +269,7 @@ struct WherePredicate {
   std::vector<Type> bounded_ty;  // one, unless is_lifetime
   Lifetime lifetime;             // is_lifetime
   std::vector<TypeParamBound> bounds;
+  std::vector<Lifetime> bound_lifetimes;  // `for<'a>` before the bounded type
   // `#bounded: #bound`, made up at the call site.
   static WherePredicate bound(const Type& bounded, const Path& bound);
 };
@@ -270,6 +278,7 @@ void to_tokens(const WherePredicate& p, TokenStream& out);
 struct WhereClause {
   Span where_token;
   std::vector<WherePredicate> predicates;
+  std::vector<Span> comma_tokens;  // as written; as many as predicates: a trailing `,`
 };
 
 struct Generics {
@@ -277,6 +286,7 @@ struct Generics {
   Span gt_token;
   std::vector<GenericParam> params;
   std::optional<WhereClause> where_clause;
+  std::vector<Span> comma_tokens;  // as written; as many as params: a trailing `,`
 
   WhereClause& make_where_clause();
   struct ImplGenerics { const Generics* g; };   // <'a: 'b, T: Clone, const N: usize>
@@ -358,6 +368,13 @@ Result<Type> parse_type(std::shared_ptr<const TokenStream> tokens);
 Result<WhereClause> parse_where_clause(std::shared_ptr<const TokenStream> tokens);  // `where P, P,`
 // `'a + 'b`: one or more lifetimes joined by `+`, no trailing `+`.
 Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenStream> tokens);
+// `#[a] #[b(c)]`: outer attributes only.
+Result<std::vector<Attribute>> parse_outer_attributes(std::shared_ptr<const TokenStream> tokens);
+// A type parameter bound list `A + 'a + ?Sized`, trailing `+` allowed.
+Result<std::vector<TypeParamBound>> parse_bounds(std::shared_ptr<const TokenStream> tokens);
+// The deepest nesting of types, bounds, generic arguments and meta lists
+// that the parser accepts; deeper input is a parse error.
+inline constexpr int kMaxNesting = 128;
 
 inline std::shared_ptr<const TokenStream> share(TokenStream s) {
   return std::make_shared<const TokenStream>(std::move(s));

@@ -14,6 +14,7 @@ namespace tok {
 struct Position {
   uint32_t line = 1;
   uint32_t column = 1;
+  friend bool operator==(Position a, Position b) { return a.line == b.line && a.column == b.column; }
 };
 
 struct SourceRange {
@@ -45,10 +46,15 @@ struct LexResult {
 
 // Lexes `src`, giving each token tree a fresh span recorded in `table`
 // (a group's span covers both delimiters). Comments are skipped; doc
-// comments become `#[doc = "..."]` (`#![doc = ...]` for inner ones).
+// comments become `#[doc = r"..."]` (`#![doc = ...]` for inner ones), all
+// of their tokens carrying the comment's span.
 LexResult lex(std::string_view src, SpanTable& table);
 
 // Lexes `src` with every token, delimiters included, carrying `span`.
 LexResult lex(std::string_view src, Span span);
+
+// Unicode identifier classes (`_` counts as a start).
+bool is_ident_start(uint32_t cp);
+bool is_ident_continue(uint32_t cp);
 
 }  // namespace tok

@@ -1,6 +1,7 @@
 // Values of literal tokens.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace tok {
 
 // The form of a literal's source text, suffix allowed; LitKind::Err when the
-// text is not exactly one literal.
+// text is not exactly one literal (`-5` is two tokens, so it is Err).
 LitKind classify_literal(std::string_view text);
 
 // The content of a string literal (plain or raw, not byte or C strings)
@@ -21,7 +22,27 @@ std::optional<std::string> string_value(const Literal& l);
 // The suffix of a literal (`u32` of `1u32`), empty when there is none.
 std::string_view literal_suffix(std::string_view text);
 
-// Source text of a string literal holding `value`, escaped as needed.
+// Source text of a string literal holding `value`, escaped as needed:
+// quotes, backslashes, control and bidirectional-override characters.
+// Bytes that are not UTF-8 come out as U+FFFD.
 std::string quote_string(std::string_view value);
+
+// Shared with the lexer.
+
+struct EscapeError {
+  std::string message;
+  size_t offset = 0;  // into the body
+};
+
+// Resolves the escapes of `body`, the text between the quotes of a literal
+// of form Str, ByteStr, CStr, Char or Byte (raw forms: RawStr, RawByteStr,
+// RawCStr are checked for the characters they may not hold and copied).
+// Appends the value to `out` (bytes for the byte forms). False on a fault.
+bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError* err);
+
+// Decodes the UTF-8 character at `i`, advancing `i`; -1 (and one byte
+// skipped) when the bytes there are not UTF-8.
+int32_t decode_utf8(std::string_view s, size_t& i);
+void append_utf8(std::string& out, uint32_t cp);
 
 }  // namespace tok

@@ -1,8 +1,19 @@
 #include "de.h"
 
+#include "internals/ast.h"
+#include "internals/ctxt.h"
+
 namespace vakto_derive::de {
 
-std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_deserialize(const syn::DeriveInput&) {
+std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_deserialize(const syn::DeriveInput& input) {
+  using namespace internals;
+  Ctxt cx;
+  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Deserialize);
+  if (!cont) {
+    if (auto errors = cx.check()) return std::move(*errors);
+    return tok::TokenStream{};
+  }
+  if (auto errors = cx.check()) return std::move(*errors);
   return tok::TokenStream{};
 }
 

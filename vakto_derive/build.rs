@@ -1,0 +1,209 @@
+// Compiles the C++ core into a static archive linked into the plug-in.
+//
+// The core is always optimised: the user's profile decides how our Rust is
+// built, but the C++ does all the work. Units compile in parallel; a unit
+// whose object is newer than everything it included is reused.
+
+use std::env;
+use std::fs;
+use std::path::{Path, PathBuf};
+use std::process::{Child, Command, Stdio};
+use std::time::SystemTime;
+
+const ROOTS: [&str; 2] = ["src", "platform"];
+const FLAGS: [&str; 6] = ["-std=c++20", "-O2", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
+
+fn main() {
+    let manifest = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap());
+    let out = PathBuf::from(env::var_os("OUT_DIR").unwrap());
+    for root in ROOTS {
+        println!("cargo:rerun-if-changed={}", manifest.join(root).display());
+    }
+    println!("cargo:rerun-if-changed=build.rs");
+    for var in ["CXX", "CXXFLAGS", "AR"] {
+        println!("cargo:rerun-if-env-changed={var}");
+    }
+
+    let (cxx, mut args) = compiler();
+    for flag in FLAGS {
+        args.push(flag.to_string());
+    }
+    for root in ROOTS {
+        args.push(format!("-I{}", manifest.join(root).display()));
+    }
+    if let Ok(extra) = env::var("CXXFLAGS") {
+        args.extend(extra.split_whitespace().map(str::to_string));
+    }
+
+    let mut units = Vec::new();
+    for root in ROOTS {
+        collect(&manifest.join(root), &mut units);
+    }
+    units.sort();
+
+    // A change of compiler or flags invalidates every object.
+    let stamp = out.join("flags.stamp");
+    let signature = format!("{cxx} {}", args.join(" "));
+    let flags_same = fs::read_to_string(&stamp).map_or(false, |s| s == signature);
+
+    let jobs = env::var("NUM_JOBS")
+        .ok()
+        .and_then(|n| n.parse::<usize>().ok())
+        .unwrap_or(usize::MAX)
+        .min(std::thread::available_parallelism().map_or(1, |n| n.get()))
+        .max(1);
+
+    let obj_dir = out.join("obj");
+    fs::create_dir_all(&obj_dir).unwrap();
+    let mut objects = Vec::new();
+    let mut running: Vec<(Child, PathBuf)> = Vec::new();
+    let mut failures = Vec::new();
+    for unit in &units {
+        let rel = unit.strip_prefix(&manifest).unwrap();
+        let name: String = rel.to_string_lossy().chars().map(|c| if c == '/' || c == '\\' { '_' } else { c }).collect();
+        let obj = obj_dir.join(format!("{name}.o"));
+        objects.push(obj.clone());
+        if flags_same && up_to_date(&obj) {
+            continue;
+        }
+        if running.len() >= jobs {
+            let (child, unit) = running.remove(0);
+            finish(child, &unit, &mut failures);
+        }
+        let child = Command::new(&cxx)
+            .args(&args)
+            .arg("-c")
+            .arg(unit)
+            .arg("-o")
+            .arg(&obj)
+            .stdout(Stdio::null())
+            .stderr(Stdio::piped())
+            .spawn()
+            .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{cxx}`: {e}"));
+        running.push((child, unit.clone()));
+    }
+    for (child, unit) in running {
+        finish(child, &unit, &mut failures);
+    }
+    if !failures.is_empty() {
+        let _ = fs::remove_file(&stamp);
+        panic!("C++ compilation failed:\n{}", failures.join("\n"));
+    }
+    fs::write(&stamp, signature).unwrap();
+
+    // Recreated so that objects of deleted sources cannot linger.
+    let archive = out.join("libvakto_core.a");
+    let _ = fs::remove_file(&archive);
+    let ar = env::var("AR").unwrap_or_else(|_| "ar".to_string());
+    let status = Command::new(&ar).arg("crs").arg(&archive).args(&objects).status();
+    match status {
+        Ok(s) if s.success() => {}
+        other => panic!("`{ar} crs` failed: {other:?}"),
+    }
+    println!("cargo:rustc-link-search=native={}", out.display());
+    println!("cargo:rustc-link-lib=static=vakto_core");
+    link_cxx_runtime(&cxx, &args);
+}
+
+/// `$CXX` (program and leading arguments), else the first of `c++` and
+/// `g++` that runs.
+fn compiler() -> (String, Vec<String>) {
+    if let Ok(cxx) = env::var("CXX") {
+        let mut words = cxx.split_whitespace().map(str::to_string);
+        if let Some(program) = words.next() {
+            return (program, words.collect());
+        }
+    }
+    for candidate in ["c++", "g++"] {
+        let ok = Command::new(candidate)
+            .arg("--version")
+            .stdout(Stdio::null())
+            .stderr(Stdio::null())
+            .status()
+            .map_or(false, |s| s.success());
+        if ok {
+            return (candidate.to_string(), Vec::new());
+        }
+    }
+    panic!("no C++ compiler found: set CXX, or install `c++` or `g++`");
+}
+
+fn collect(dir: &Path, units: &mut Vec<PathBuf>) {
+    let Ok(entries) = fs::read_dir(dir) else { return };
+    for entry in entries.flatten() {
+        let path = entry.path();
+        if path.is_dir() {
+            collect(&path, units);
+        } else if let Some(name) = path.file_name().and_then(|n| n.to_str()) {
+            if name.ends_with(".cpp") && !name.ends_with("_test.cpp") {
+                units.push(path);
+            }
+        }
+    }
+}
+
+fn mtime(p: &Path) -> Option<SystemTime> {
+    fs::metadata(p).and_then(|m| m.modified()).ok()
+}
+
+/// The object exists and is newer than every file its dependency list
+/// (written by `-MMD`) names.
+fn up_to_date(obj: &Path) -> bool {
+    let Some(built) = mtime(obj) else { return false };
+    let Ok(deps) = fs::read_to_string(obj.with_extension("d")) else { return false };
+    let Some((_, list)) = deps.split_once(": ") else { return false };
+    let list = list.replace("\\\n", " ");
+    let mut paths = Vec::new();
+    let mut current = String::new();
+    let mut chars = list.chars().peekable();
+    while let Some(c) = chars.next() {
+        match c {
+            '\\' if chars.peek() == Some(&' ') => {
+                current.push(' ');
+                chars.next();
+            }
+            c if c.is_whitespace() => {
+                if !current.is_empty() {
+                    paths.push(std::mem::take(&mut current));
+                }
+            }
+            c => current.push(c),
+        }
+    }
+    if !current.is_empty() {
+        paths.push(current);
+    }
+    !paths.is_empty() && paths.iter().all(|p| mtime(Path::new(p)).map_or(false, |t| t <= built))
+}
+
+fn finish(child: Child, unit: &Path, failures: &mut Vec<String>) {
+    let output = child.wait_with_output().unwrap();
+    let stderr = String::from_utf8_lossy(&output.stderr);
+    if !output.status.success() {
+        failures.push(format!("{}:\n{stderr}", unit.display()));
+    } else if !stderr.trim().is_empty() {
+        for line in stderr.lines() {
+            println!("cargo:warning={line}");
+        }
+    }
+}
+
+/// libstdc++ goes in statically when the toolchain has a static archive of
+/// it, so the plug-in loads without it; otherwise it is linked dynamically.
+fn link_cxx_runtime(cxx: &str, args: &[String]) {
+    let leading: Vec<&String> = args.iter().take_while(|a| !a.starts_with("-std=")).collect();
+    let found = Command::new(cxx)
+        .args(leading)
+        .arg("-print-file-name=libstdc++.a")
+        .output()
+        .ok()
+        .filter(|o| o.status.success())
+        .map(|o| PathBuf::from(String::from_utf8_lossy(&o.stdout).trim()));
+    match found {
+        Some(path) if path.is_absolute() && path.is_file() => {
+            println!("cargo:rustc-link-search=native={}", path.parent().unwrap().display());
+            println!("cargo:rustc-link-lib=static:-bundle=stdc++");
+        }
+        _ => println!("cargo:rustc-link-lib=dylib=stdc++"),
+    }
+}

@@ -1,0 +1,179 @@
+#include "tokens/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tokens/lexer.h"
+
+namespace tok {
+namespace {
+
+TokenStream must_lex(std::string_view src) {
+  LexResult r = lex(src, Span{});
+  EXPECT_FALSE(r.error) << src << ": " << (r.error ? r.error->message : "");
+  return r.stream;
+}
+
+// Derive-style output plus the corners of the token grammar.
+const char* const kCorpus[] = {
+    "impl<'de, T: Clone + 'de> vakto::Deserialize<'de> for Wrapper<T> where T: ?Sized {\n"
+    "    fn deserialize<__D>(__deserializer: __D) -> Result<Self, __D::Error> where __D: vakto::Deserializer<'de> {\n"
+    "        #[allow(non_camel_case_types)] enum __Field { __field0, __ignore, }\n"
+    "        match __deserializer.next()? { Some(x) => { x.0.1; }, None => {} _ => return Err(e), }\n"
+    "        let v: [u8; 4] = [0; 4]; let _ = |a, b| { a <= b && a >> 2 != b << 1 };\n"
+    "        if a < b { c } else if d { e } else { f }\n"
+    "        'outer: loop { break 'outer; }\n"
+    "    }\n"
+    "}",
+    "#![doc = r#\"inner \"doc\"\"#] /// outer\n//! inner\n/** block */ struct S;",
+    "a::b::<c>() ..= ... .. -> => <= >= == != += -= *= /= %= ^= &= |= <<= >>= && || :: ; , . @ $x ~ ? #",
+    "r#fn r#match café 日本 _ 'a 'r#b '_ 'static &'a mut *p",
+    "\"s\\n\\\"\" r\"raw\" r##\"a\"#b\"## b\"\\xff\" br\"x\" c\"c\" cr\"c\" 'c' '\\'' b'\\x00' 'é'",
+    "1 1u8 1_000 0xff 0o7 0b1 1.0 1. 1e5 1.5E-3f64 1.0f32 \"s\"suffix 'c'sfx",
+    "(1.) [1.,] {1.;} x.0.1 1..2 1 . e5 - 1 -1 a/b a / b",
+    "vec![1, 2] m!{a} f!(x) #[derive(A, B)] #[cfg(x)] fn f() {}",
+    "{ { { } } } ( ( ) ) [ [ ] ] {} () []",
+    "x = Foo { a: 1, b: vec![1, 2], c: { 3 } }; y = if a { b } else { c }.d()?;",
+    "",
+};
+
+TEST(Printer, RoundTripsThroughText) {
+  for (const char* src : kCorpus) {
+    TokenStream s = must_lex(src);
+    std::string one = to_string(s);
+    EXPECT_EQ(one.find('\n'), std::string::npos) << one;
+    EXPECT_EQ(must_lex(one), s) << src << "\n-> " << one;
+    std::string laid = pretty(s);
+    EXPECT_EQ(must_lex(laid), s) << src << "\n-> " << laid;
+  }
+}
+
+// Random runs of fragments, with and without whitespace between them, find
+// the pairs that would glue into something else.
+TEST(Printer, RoundTripsRandomStreams) {
+  const char* const frags[] = {
+      "a", "r#a", "'a", "'b'", "1", "1.", "1.0", "1e3", "\"s\"", "r#\"s\"#", "b'x'", "/", "*", "+", "-", "=",
+      "<", ">", ".", ",", ";", ":", "#", "!", "&", "|", "?", "$", "@", "^", "%", "~", "(", ")", "[", "]",
+      "{", "}", "/**/", "//c\n", "/// d\n", "\n", " ", "else", "e5", "_",
+  };
+  const size_t nfrags = sizeof(frags) / sizeof(frags[0]);
+  uint64_t seed = 0x9E3779B97F4A7C15ull;
+  auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  int checked = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string src;
+    size_t len = 1 + next() % 12;
+    for (size_t k = 0; k < len; ++k) src += frags[next() % nfrags];
+    LexResult r = lex(src, Span{});
+    if (r.error) continue;
+    ++checked;
+    std::string one = to_string(r.stream);
+    LexResult back = lex(one, Span{});
+    ASSERT_FALSE(back.error) << src << "\n-> " << one << ": " << back.error->message;
+    ASSERT_EQ(back.stream, r.stream) << src << "\n-> " << one;
+    std::string laid = pretty(r.stream);
+    LexResult back2 = lex(laid, Span{});
+    ASSERT_FALSE(back2.error) << src << "\n-> " << laid << ": " << back2.error->message;
+    ASSERT_EQ(back2.stream, r.stream) << src << "\n-> " << laid;
+  }
+  EXPECT_GT(checked, 1000);  // the generator must not drift into lexing errors only
+}
+
+TEST(Printer, OneLineLayout) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a::b", "a :: b"},
+      {"x+=1", "x += 1"},
+      {"& 'a str", "& 'a str"},
+      {"f(a,b)", "f(a, b)"},
+      {"v[0]", "v[0]"},
+      {"#[x] #![y]", "#[x] #![y]"},
+      {"/// d", "#[doc = r\" d\"]"},
+      {"S{a:1}", "S { a : 1 }"},
+      {"{}", "{}"},
+      {"vec![1;2]", "vec![1; 2]"},
+      {"(1.)", "(1.)"},
+      {"+ ,", "+ ,"},
+  };
+  for (auto& [src, want] : cases) EXPECT_EQ(to_string(must_lex(src)), want) << src;
+}
+
+TEST(Printer, NeverGluesIntoOtherTokens) {
+  // Hand-built streams the lexer would never give, but a template could.
+  TokenStream s;
+  s.push_punct('/', Spacing::Joint);
+  s.push_punct('/', Spacing::Joint);
+  s.push_punct('*', Spacing::Alone);
+  s.push_punct('\'', Spacing::Joint);
+  s.push_literal("\"x\"", LitKind::Str);
+  s.push_punct('\'', Spacing::Joint);
+  s.push_ident("a", Span{}, true);
+  TokenStream none;
+  none.push_ident("inner");
+  s.push_group(Delimiter::None, none);
+  std::string text = to_string(s);
+  EXPECT_EQ(text, "/ / * ' \"x\" 'r#a inner");
+  EXPECT_TRUE(lex(text, Span{}).error);  // a quote before a literal has no text of its own
+
+  TokenStream ok;
+  ok.push_puncts("::");
+  ok.push_ident("x");
+  ok.push_puncts("->");
+  ok.push_punct('\'', Spacing::Joint);
+  ok.push_ident("a");
+  EXPECT_EQ(must_lex(to_string(ok)), ok);
+}
+
+TEST(Printer, PrettyLayout) {
+  TokenStream s = must_lex(
+      "#[automatically_derived] impl<T> X for Y<T, U> { fn f(&self, a: u8) -> u8 { let v = [0; 2]; "
+      "match a { 0 => {} _ => { g(a, 1) } } if a { b } else { c } } } struct E {}");
+  EXPECT_EQ(pretty(s),
+            "#[automatically_derived]\n"
+            "impl < T > X for Y < T, U > {\n"
+            "    fn f(& self, a : u8) -> u8 {\n"
+            "        let v = [0; 2];\n"
+            "        match a {\n"
+            "            0 => {}\n"
+            "            _ => {\n"
+            "                g(a, 1)\n"
+            "            }\n"
+            "        }\n"
+            "        if a {\n"
+            "            b\n"
+            "        } else {\n"
+            "            c\n"
+            "        }\n"
+            "    }\n"
+            "}\n"
+            "struct E {}");
+}
+
+TEST(Printer, DumpShowsSpansAndDepth) {
+  SpanTable table;
+  LexResult r = lex("f(r#x 'a\n  +=\"s\")", table);
+  ASSERT_FALSE(r.error);
+  EXPECT_EQ(dump(r.stream, &table),
+            "Ident f 1:1-1:2\n"
+            "Group Parenthesis 1:2-2:9\n"
+            "  Ident r#x 1:3-1:6\n"
+            "  Punct ' Joint 1:7-1:8\n"
+            "  Ident a 1:8-1:9\n"
+            "  Punct + Joint 2:3-2:4\n"
+            "  Punct = Alone 2:4-2:5\n"
+            "  Literal Str \"s\" 2:5-2:8\n");
+  TokenStream s;
+  s.push_ident("x", Span{42});
+  EXPECT_EQ(dump(s, &table), "Ident x #42\n");
+  EXPECT_EQ(dump(s, nullptr), "Ident x #42\n");
+}
+
+}  // namespace
+}  // namespace tok

@@ -1,0 +1,176 @@
+#include "bound.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "internals/internals.h"
+
+namespace vakto_derive::bound {
+namespace {
+
+using internals::ast::Container;
+using internals::ast::Field;
+
+syn::Type path_type(syn::Path path) {
+  syn::Type t;
+  t.kind = syn::Type::Kind::Path;
+  t.path = std::move(path);
+  return t;
+}
+
+syn::Path ident_path(const tok::Ident& id) {
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{id, {}});
+  return p;
+}
+
+void append_predicates(syn::Generics& g, const Predicates& predicates) {
+  auto& clause = g.make_where_clause().predicates;
+  clause.insert(clause.end(), predicates.begin(), predicates.end());
+}
+
+// Collects the type parameters that a field's type names, looking through
+// everything but `PhantomData<...>` and macro invocations.
+class FindTyParams : public syn::Visitor {
+ public:
+  explicit FindTyParams(const std::unordered_set<std::string>& all) : all_type_params(all) {}
+
+  const std::unordered_set<std::string>& all_type_params;
+  std::unordered_set<std::string> relevant_type_params;
+  std::vector<const syn::Type*> associated_type_usage;
+
+  void visit_field(const syn::Field& field) {
+    const syn::Type& ty = internals::ungroup(field.ty);
+    if (ty.kind == syn::Type::Kind::Path && ty.path.segments.size() > 1 &&
+        all_type_params.count(ty.path.segments[0].ident.name))
+      associated_type_usage.push_back(&ty);
+    visit_type(field.ty);
+  }
+
+  void visit_path(const syn::Path& path) override {
+    if (!path.segments.empty() && path.segments.back().ident.name == "PhantomData") return;
+    if (!path.leading_colon && path.segments.size() == 1 && all_type_params.count(path.segments[0].ident.name))
+      relevant_type_params.insert(path.segments[0].ident.name);
+    syn::Visitor::visit_path(path);
+  }
+  // Whatever a macro expands to is unknown here; its tokens are not types.
+  void visit_type_macro(const syn::Type&) override {}
+};
+
+}  // namespace
+
+syn::Generics without_defaults(const syn::Generics& generics) {
+  syn::Generics g = generics;
+  for (syn::GenericParam& p : g.params)
+    if (p.kind == syn::GenericParam::Kind::Type) p.default_ty.clear();
+  return g;
+}
+
+syn::Generics with_where_predicates(const syn::Generics& generics, const Predicates& predicates) {
+  syn::Generics g = generics;
+  g.make_where_clause();
+  append_predicates(g, predicates);
+  return g;
+}
+
+syn::Generics with_where_predicates_from_fields(const Container& cont, const syn::Generics& generics,
+                                                FieldBound from_field) {
+  syn::Generics g = generics;
+  g.make_where_clause();
+  for (const Field* f : cont.data.all_fields())
+    if (const Predicates* p = from_field(f->attrs)) append_predicates(g, *p);
+  return g;
+}
+
+syn::Generics with_where_predicates_from_variants(const Container& cont, const syn::Generics& generics,
+                                                  VariantBound from_variant) {
+  syn::Generics g = generics;
+  if (!cont.data.is_enum()) return g;
+  g.make_where_clause();
+  for (const auto& v : cont.data.variants)
+    if (const Predicates* p = from_variant(v.attrs)) append_predicates(g, *p);
+  return g;
+}
+
+syn::Generics with_bound(const Container& cont, const syn::Generics& generics, FieldFilter filter,
+                         const syn::Path& bound) {
+  std::unordered_set<std::string> all;
+  for (const syn::GenericParam& p : generics.params)
+    if (p.kind == syn::GenericParam::Kind::Type) all.insert(p.ident.name);
+
+  FindTyParams visitor(all);
+  if (cont.data.is_enum()) {
+    for (const auto& v : cont.data.variants)
+      for (const Field& f : v.fields)
+        if (filter(f.attrs, &v.attrs)) visitor.visit_field(*f.original);
+  } else {
+    for (const Field& f : cont.data.fields)
+      if (filter(f.attrs, nullptr)) visitor.visit_field(*f.original);
+  }
+
+  Predicates predicates;
+  for (const syn::GenericParam& p : generics.params)
+    if (p.kind == syn::GenericParam::Kind::Type && visitor.relevant_type_params.count(p.ident.name))
+      predicates.push_back(syn::WherePredicate::bound(path_type(ident_path(p.ident)), bound));
+  for (const syn::Type* ty : visitor.associated_type_usage)
+    predicates.push_back(syn::WherePredicate::bound(*ty, bound));
+
+  syn::Generics g = generics;
+  g.make_where_clause();
+  append_predicates(g, predicates);
+  return g;
+}
+
+syn::Generics with_self_bound(const Container& cont, const syn::Generics& generics, const syn::Path& bound) {
+  syn::Generics g = generics;
+  g.make_where_clause().predicates.push_back(syn::WherePredicate::bound(type_of_item(cont), bound));
+  return g;
+}
+
+syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_view lifetime) {
+  syn::Lifetime bound = syn::Lifetime::from_text(lifetime);
+  syn::Generics g = generics;
+  for (syn::GenericParam& p : g.params) {
+    if (p.kind == syn::GenericParam::Kind::Lifetime) {
+      p.lifetime_bounds.push_back(bound);
+    } else if (p.kind == syn::GenericParam::Kind::Type) {
+      syn::TypeParamBound b;
+      b.kind = syn::TypeParamBound::Kind::Lifetime;
+      b.lifetime = bound;
+      p.bounds.push_back(std::move(b));
+    }
+  }
+  syn::GenericParam first;
+  first.kind = syn::GenericParam::Kind::Lifetime;
+  first.lifetime = bound;
+  g.params.insert(g.params.begin(), std::move(first));
+  // The separator before each old parameter moves one place on.
+  g.comma_tokens.insert(g.comma_tokens.begin(), tok::Span{});
+  return g;
+}
+
+syn::Type type_of_item(const Container& cont) {
+  syn::PathSegment seg{cont.ident, {}};
+  seg.arguments.kind = syn::PathArguments::Kind::AngleBracketed;
+  for (const syn::GenericParam& p : cont.generics->params) {
+    syn::GenericArgument arg;
+    switch (p.kind) {
+      case syn::GenericParam::Kind::Type:
+        arg.kind = syn::GenericArgument::Kind::Type;
+        arg.ty.push_back(path_type(ident_path(p.ident)));
+        break;
+      case syn::GenericParam::Kind::Lifetime:
+        arg.kind = syn::GenericArgument::Kind::Lifetime;
+        arg.lifetime = p.lifetime;
+        break;
+      case syn::GenericParam::Kind::Const:
+        throw tok::InternalError("Vakto does not support const generics yet");
+    }
+    seg.arguments.args.push_back(std::move(arg));
+  }
+  syn::Path path;
+  path.segments.push_back(std::move(seg));
+  return path_type(std::move(path));
+}
+
+}  // namespace vakto_derive::bound

@@ -1,0 +1,36 @@
+// Generics of generated impls: defaults removed, the user's `bound`
+// predicates added, and bounds inferred for the type parameters that the
+// (de)serialized fields really use. Every operation returns a new value.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "internals/ast.h"
+#include "syn/syn.h"
+
+namespace vakto_derive::bound {
+
+using Predicates = std::vector<syn::WherePredicate>;
+using FieldBound = const Predicates* (*)(const internals::attr::Field&);
+using VariantBound = const Predicates* (*)(const internals::attr::Variant&);
+// Whether a field (in its variant, if any) takes part in bound inference.
+using FieldFilter = bool (*)(const internals::attr::Field&, const internals::attr::Variant*);
+
+syn::Generics without_defaults(const syn::Generics& generics);
+syn::Generics with_where_predicates(const syn::Generics& generics, const Predicates& predicates);
+syn::Generics with_where_predicates_from_fields(const internals::ast::Container& cont,
+                                                const syn::Generics& generics, FieldBound from_field);
+syn::Generics with_where_predicates_from_variants(const internals::ast::Container& cont,
+                                                  const syn::Generics& generics, VariantBound from_variant);
+syn::Generics with_bound(const internals::ast::Container& cont, const syn::Generics& generics,
+                         FieldFilter filter, const syn::Path& bound);
+syn::Generics with_self_bound(const internals::ast::Container& cont, const syn::Generics& generics,
+                              const syn::Path& bound);
+// `'__a` first, and every lifetime and type parameter outliving it.
+syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_view lifetime);
+// `Ident<'a, T>`, angle brackets even when empty. A const parameter stops the
+// derive: the type cannot be named without its value.
+syn::Type type_of_item(const internals::ast::Container& cont);
+
+}  // namespace vakto_derive::bound

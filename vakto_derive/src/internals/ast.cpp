@@ -1,0 +1,128 @@
+#include "internals/ast.h"
+
+#include <string>
+#include <utility>
+
+#include "internals/check.h"
+
+namespace vakto_derive::internals::ast {
+
+void to_tokens(const Member& m, tok::TokenStream& out) {
+  if (m.named)
+    out.push(*m.named);
+  else
+    out.push_literal(std::to_string(m.index), tok::LitKind::Int);
+}
+
+std::vector<const Field*> Data::all_fields() const {
+  std::vector<const Field*> out;
+  if (kind == Kind::Struct) {
+    for (const Field& f : fields) out.push_back(&f);
+  } else {
+    for (const Variant& v : variants)
+      for (const Field& f : v.fields) out.push_back(&f);
+  }
+  return out;
+}
+
+std::vector<Field*> Data::all_fields_mut() {
+  std::vector<Field*> out;
+  if (kind == Kind::Struct) {
+    for (Field& f : fields) out.push_back(&f);
+  } else {
+    for (Variant& v : variants)
+      for (Field& f : v.fields) out.push_back(&f);
+  }
+  return out;
+}
+
+bool Data::has_getter() const {
+  for (const Field* f : all_fields())
+    if (f->attrs.getter()) return true;
+  return false;
+}
+
+std::vector<Field> fields_from_ast(const Ctxt& cx, const std::vector<syn::Field>& fields,
+                                   const attr::Variant* attrs, const attr::Default& container_default) {
+  std::vector<Field> out;
+  out.reserve(fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const syn::Field& field = fields[i];
+    Member member;
+    if (field.ident)
+      member.named = *field.ident;
+    else
+      member.index = static_cast<uint32_t>(i);
+    out.push_back(Field{std::move(member), attr::Field::from_ast(cx, i, field, attrs, container_default), &field.ty,
+                        &field});
+  }
+  return out;
+}
+
+StyledFields struct_from_ast(const Ctxt& cx, const syn::Fields& fields, const attr::Variant* attrs,
+                             const attr::Default& container_default) {
+  switch (fields.kind) {
+    case syn::Fields::Kind::Named:
+      return {Style::Struct, fields_from_ast(cx, fields.fields, attrs, container_default)};
+    case syn::Fields::Kind::Unnamed:
+      return {fields.fields.size() == 1 ? Style::Newtype : Style::Tuple,
+              fields_from_ast(cx, fields.fields, attrs, container_default)};
+    case syn::Fields::Kind::Unit:
+      break;
+  }
+  return {Style::Unit, {}};
+}
+
+std::vector<Variant> enum_from_ast(const Ctxt& cx, const std::vector<syn::Variant>& variants,
+                                   const attr::Default& container_default) {
+  std::vector<Variant> out;
+  out.reserve(variants.size());
+  for (const syn::Variant& variant : variants) {
+    attr::Variant attrs = attr::Variant::from_ast(cx, variant);
+    StyledFields sf = struct_from_ast(cx, variant.fields, &attrs, container_default);
+    out.push_back(Variant{variant.ident, std::move(attrs), sf.style, std::move(sf.fields), &variant});
+  }
+  return out;
+}
+
+std::optional<Container> Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive) {
+  attr::Container attrs = attr::Container::from_ast(cx, item);
+
+  Data data;
+  if (std::holds_alternative<syn::DataUnion>(item.data)) {
+    cx.error_spanned_by(item, "Vakto does not support derive for unions");
+    return std::nullopt;
+  }
+  if (auto* e = std::get_if<syn::DataEnum>(&item.data)) {
+    data.kind = Data::Kind::Enum;
+    data.variants = enum_from_ast(cx, e->variants, attrs.default_());
+  } else {
+    StyledFields sf = struct_from_ast(cx, std::get<syn::DataStruct>(item.data).fields, nullptr, attrs.default_());
+    data.kind = Data::Kind::Struct;
+    data.style = sf.style;
+    data.fields = std::move(sf.fields);
+  }
+
+  bool has_flatten = false;
+  if (data.is_enum()) {
+    for (Variant& v : data.variants) {
+      v.attrs.rename_by_rules(attrs.rename_all_rules());
+      for (Field& f : v.fields) {
+        has_flatten |= f.attrs.flatten();
+        f.attrs.rename_by_rules(v.attrs.rename_all_rules());
+      }
+    }
+  } else {
+    for (Field& f : data.fields) {
+      has_flatten |= f.attrs.flatten();
+      f.attrs.rename_by_rules(attrs.rename_all_rules());
+    }
+  }
+  if (has_flatten) attrs.mark_has_flatten();
+
+  Container cont{item.ident, std::move(attrs), std::move(data), &item.generics, &item};
+  check::check(cx, cont, derive);
+  return cont;
+}
+
+}  // namespace vakto_derive::internals::ast

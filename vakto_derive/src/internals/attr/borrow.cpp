@@ -1,0 +1,126 @@
+#include "internals/attr/borrow.h"
+
+#include <string>
+
+#include "internals/internals.h"
+
+namespace vakto_derive::internals::attr {
+
+using Kind = syn::Type::Kind;
+using ArgKind = syn::GenericArgument::Kind;
+
+bool is_implicitly_borrowed(const syn::Type& ty) {
+  return is_implicitly_borrowed_reference(ty) || is_option(ty, is_implicitly_borrowed_reference);
+}
+
+bool is_implicitly_borrowed_reference(const syn::Type& ty) {
+  return is_reference(ty, is_str) || is_reference(ty, is_slice_u8);
+}
+
+namespace {
+
+// The angle-bracketed arguments of the last segment of a path type called
+// `name`; null otherwise.
+const std::vector<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
+                                                           std::string_view name) {
+  const syn::Type& t = ungroup(ty);
+  if (t.kind != Kind::Path || t.path.segments.empty()) return nullptr;
+  const syn::PathSegment& seg = t.path.segments.back();
+  if (seg.ident.name != name || seg.arguments.kind != syn::PathArguments::Kind::AngleBracketed)
+    return nullptr;
+  return &seg.arguments.args;
+}
+
+bool is_type_arg(const syn::GenericArgument& a, TypePredicate elem) {
+  return a.kind == ArgKind::Type && !a.ty.empty() && elem(a.ty.front());
+}
+
+}  // namespace
+
+bool is_cow(const syn::Type& ty, TypePredicate elem) {
+  const auto* args = last_segment_args(ty, "Cow");
+  return args && args->size() == 2 && (*args)[0].kind == ArgKind::Lifetime &&
+         is_type_arg((*args)[1], elem);
+}
+
+bool is_option(const syn::Type& ty, TypePredicate elem) {
+  const auto* args = last_segment_args(ty, "Option");
+  return args && args->size() == 1 && is_type_arg((*args)[0], elem);
+}
+
+bool is_reference(const syn::Type& ty, TypePredicate elem) {
+  const syn::Type& t = ungroup(ty);
+  return t.kind == Kind::Reference && !t.mutability && !t.elems.empty() && elem(t.elems.front());
+}
+
+bool is_str(const syn::Type& ty) { return is_primitive_type(ty, "str"); }
+
+bool is_slice_u8(const syn::Type& ty) {
+  const syn::Type& t = ungroup(ty);
+  return t.kind == Kind::Slice && !t.elems.empty() && is_primitive_type(t.elems.front(), "u8");
+}
+
+bool is_primitive_type(const syn::Type& ty, std::string_view primitive) {
+  const syn::Type& t = ungroup(ty);
+  return t.kind == Kind::Path && !t.qself && is_primitive_path(t.path, primitive);
+}
+
+bool is_primitive_path(const syn::Path& path, std::string_view primitive) {
+  return !path.leading_colon && path.segments.size() == 1 &&
+         path.segments[0].ident.name == primitive &&
+         path.segments[0].arguments.kind == syn::PathArguments::Kind::None;
+}
+
+std::optional<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
+                                                const syn::Field& field) {
+  LifetimeSet lifetimes;
+  collect_lifetimes(field.ty, lifetimes);
+  if (lifetimes.empty()) {
+    cx.error_spanned_by(field, "field `" + std::string(name) + "` has no lifetimes to borrow");
+    return std::nullopt;
+  }
+  return lifetimes;
+}
+
+void collect_lifetimes(const syn::Type& ty, LifetimeSet& out) {
+  switch (ty.kind) {
+    case Kind::Slice:
+    case Kind::Array:
+    case Kind::Ptr:
+    case Kind::Paren:
+    case Kind::Group:
+      for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
+      return;
+    case Kind::Reference:
+      if (ty.lifetime) out.insert(*ty.lifetime);
+      for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
+      return;
+    case Kind::Tuple:
+      for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
+      return;
+    case Kind::Path:
+      if (ty.qself)
+        for (const syn::Type& q : ty.qself->ty) collect_lifetimes(q, out);
+      for (const syn::PathSegment& seg : ty.path.segments) {
+        if (seg.arguments.kind != syn::PathArguments::Kind::AngleBracketed) continue;
+        for (const syn::GenericArgument& arg : seg.arguments.args) {
+          switch (arg.kind) {
+            case ArgKind::Lifetime:
+              out.insert(arg.lifetime);
+              break;
+            case ArgKind::Type:
+            case ArgKind::AssocType:
+              for (const syn::Type& t : arg.ty) collect_lifetimes(t, out);
+              break;
+            default:
+              break;
+          }
+        }
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace vakto_derive::internals::attr

@@ -1,0 +1,15 @@
+// The debug form of a text as messages quote attribute values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vakto_derive::internals::attr {
+
+// In double quotes; `"`, `'` and `\` get a backslash; tab, line feed and
+// carriage return are `\t`, `\n`, `\r`; any other non-printable character
+// and every combining mark is `\u{hex}` (lower case). Bytes that are not
+// UTF-8 show as U+FFFD.
+std::string debug_str(std::string_view value);
+
+}  // namespace vakto_derive::internals::attr

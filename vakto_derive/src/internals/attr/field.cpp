@@ -1,0 +1,180 @@
+#include "internals/attr/field.h"
+
+#include <utility>
+
+#include "internals/attr/slots.h"
+#include "internals/attr/values.h"
+#include "internals/attr/variant.h"
+#include "internals/symbol.h"
+#include "tokens/printer.h"
+
+namespace vakto_derive::internals::attr {
+namespace {
+
+// `_vakto::private::de::<function>`, every token at the call site.
+syn::ExprPath private_de_path(std::string_view function) {
+  tok::TokenStream s;
+  for (std::string_view seg : {std::string_view("_vakto"), std::string_view("private"), std::string_view("de")}) {
+    s.push_ident(seg);
+    s.push_puncts("::");
+  }
+  s.push_ident(function);
+  syn::Result<syn::ExprPath> p = syn::parse_expr_path(syn::share(std::move(s)));
+  if (!p) throw tok::InternalError("framework path does not parse");
+  return std::move(p.value());
+}
+
+}  // namespace
+
+std::string meta_path_text(const syn::Path& path) {
+  std::string text = tok::to_string(tok::to_token_stream(path));
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ' ') out.push_back(c);
+  return out;
+}
+
+Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, const Variant* variant,
+                      const Default& container_default) {
+  using Kind = syn::Meta::Kind;
+  Attr<std::string> ser_name(cx, symbol::RENAME);
+  Attr<std::string> de_name(cx, symbol::RENAME);
+  VecAttr<std::string> de_aliases(cx, symbol::ALIAS);
+  Attr<WherePredicates> ser_bound(cx, symbol::BOUND);
+  Attr<WherePredicates> de_bound(cx, symbol::BOUND);
+  BoolAttr skip_serializing(cx, symbol::SKIP_SERIALIZING);
+  BoolAttr skip_deserializing(cx, symbol::SKIP_DESERIALIZING);
+  Attr<syn::ExprPath> skip_serializing_if(cx, symbol::SKIP_SERIALIZING_IF);
+  Attr<Default> default_value(cx, symbol::DEFAULT);
+  Attr<syn::ExprPath> serialize_with(cx, symbol::SERIALIZE_WITH);
+  Attr<syn::ExprPath> deserialize_with(cx, symbol::DESERIALIZE_WITH);
+  Attr<LifetimeSet> borrowed_lifetimes(cx, symbol::BORROW);
+  Attr<syn::ExprPath> getter(cx, symbol::GETTER);
+  BoolAttr flatten(cx, symbol::FLATTEN);
+
+  const std::string source_name = field.ident ? unraw(*field.ident) : std::to_string(index);
+
+  auto apply = [&](const syn::NestedMeta& nested) {
+    if (nested.is_lit()) {
+      cx.error_spanned_by(nested.lit, "unexpected literal in vakto field attribute");
+      return;
+    }
+    const syn::Meta& meta = nested.meta.front();
+    const syn::Path& path = meta.path;
+    const Kind kind = meta.kind;
+    if (path == symbol::RENAME && kind == Kind::NameValue) {
+      if (auto s = get_lit_str(cx, symbol::RENAME, meta.lit)) {
+        std::string value = s->value();
+        ser_name.set(path, value);
+        de_name.set_if_none(value);
+        de_aliases.insert(path, std::move(value));
+      }
+    } else if (path == symbol::RENAME && kind == Kind::List) {
+      if (auto names = get_multiple_renames(cx, meta.nested)) {
+        if (names->ser) ser_name.set(path, names->ser->value());
+        for (const syn::Lit& de : names->de) {
+          de_name.set_if_none(de.value());
+          de_aliases.insert(path, de.value());
+        }
+      }
+    } else if (path == symbol::ALIAS && kind == Kind::NameValue) {
+      if (auto s = get_lit_str(cx, symbol::ALIAS, meta.lit)) de_aliases.insert(path, s->value());
+    } else if (path == symbol::BOUND && kind == Kind::NameValue) {
+      if (auto preds = parse_lit_into_where(cx, symbol::BOUND, symbol::BOUND, meta.lit)) {
+        ser_bound.set(path, *preds);
+        de_bound.set(path, std::move(*preds));
+      }
+    } else if (path == symbol::BOUND && kind == Kind::List) {
+      if (auto preds = get_where_predicates(cx, meta.nested)) {
+        ser_bound.set_opt(path, std::move(preds->ser));
+        de_bound.set_opt(path, std::move(preds->de));
+      }
+    } else if (path == symbol::SKIP && kind == Kind::Path) {
+      skip_serializing.set_true(path);
+      skip_deserializing.set_true(path);
+    } else if (path == symbol::SKIP_SERIALIZING && kind == Kind::Path) {
+      skip_serializing.set_true(path);
+    } else if (path == symbol::SKIP_DESERIALIZING && kind == Kind::Path) {
+      skip_deserializing.set_true(path);
+    } else if (path == symbol::WITH && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::WITH, meta.lit)) {
+        serialize_with.set(path, expr_path_with_segment(*p, "serialize"));
+        deserialize_with.set(path, expr_path_with_segment(*p, "deserialize"));
+      }
+    } else if (path == symbol::SERIALIZE_WITH && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::SERIALIZE_WITH, meta.lit))
+        serialize_with.set(path, std::move(*p));
+    } else if (path == symbol::DESERIALIZE_WITH && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::DESERIALIZE_WITH, meta.lit))
+        deserialize_with.set(path, std::move(*p));
+    } else if (path == symbol::DEFAULT && kind == Kind::Path) {
+      default_value.set(path, Default::default_value());
+    } else if (path == symbol::DEFAULT && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::DEFAULT, meta.lit))
+        default_value.set(path, Default::from_path(std::move(*p)));
+    } else if (path == symbol::SKIP_SERIALIZING_IF && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::SKIP_SERIALIZING_IF, meta.lit))
+        skip_serializing_if.set(path, std::move(*p));
+    } else if (path == symbol::GETTER && kind == Kind::NameValue) {
+      if (auto p = parse_lit_into_expr_path(cx, symbol::GETTER, meta.lit)) getter.set(path, std::move(*p));
+    } else if (path == symbol::FLATTEN && kind == Kind::Path) {
+      flatten.set_true(path);
+    } else if (path == symbol::BORROW && kind == Kind::Path) {
+      if (auto borrowable = borrowable_lifetimes(cx, source_name, field))
+        borrowed_lifetimes.set(path, std::move(*borrowable));
+    } else if (path == symbol::BORROW && kind == Kind::NameValue) {
+      if (auto requested = parse_lit_into_lifetimes(cx, symbol::BORROW, meta.lit)) {
+        if (auto borrowable = borrowable_lifetimes(cx, source_name, field)) {
+          for (const syn::Lifetime& lt : *requested)
+            if (!borrowable->count(lt))
+              cx.error_spanned_by(field, "field `" + source_name + "` does not have lifetime " + lt.to_string());
+          borrowed_lifetimes.set(path, std::move(*requested));
+        }
+      }
+    } else {
+      cx.error_spanned_by(path, "unknown vakto field attribute `" + meta_path_text(path) + "`");
+    }
+  };
+
+  for (const syn::Attribute& attr : field.attrs) {
+    std::optional<std::vector<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    if (!items) continue;
+    for (const syn::NestedMeta& nested : *items) apply(nested);
+  }
+  // A newtype variant's `borrow` is read as one more item of its field.
+  if (variant && variant->borrow_) {
+    syn::NestedMeta extra;
+    extra.meta.push_back(*variant->borrow_);
+    apply(extra);
+  }
+
+  if (container_default.is_none() && skip_deserializing.get()) default_value.set_if_none(Default::default_value());
+
+  LifetimeSet borrowed = borrowed_lifetimes.get().value_or(LifetimeSet{});
+  if (!borrowed.empty()) {
+    if (is_cow(field.ty, is_str))
+      deserialize_with.set_if_none(private_de_path("borrow_cow_str"));
+    else if (is_cow(field.ty, is_slice_u8))
+      deserialize_with.set_if_none(private_de_path("borrow_cow_bytes"));
+  } else if (is_implicitly_borrowed(field.ty)) {
+    collect_lifetimes(field.ty, borrowed);
+  }
+
+  Field f;
+  f.name_ = Name::from_attrs(source_name, std::move(ser_name), std::move(de_name), std::move(de_aliases));
+  f.skip_serializing_ = skip_serializing.get();
+  f.skip_deserializing_ = skip_deserializing.get();
+  f.skip_serializing_if_ = skip_serializing_if.get();
+  f.default_value_ = default_value.get().value_or(Default::none());
+  f.serialize_with_ = serialize_with.get();
+  f.deserialize_with_ = deserialize_with.get();
+  f.ser_bound_ = ser_bound.get();
+  f.de_bound_ = de_bound.get();
+  f.borrowed_lifetimes_ = std::move(borrowed);
+  f.getter_ = getter.get();
+  f.flatten_ = flatten.get();
+  return f;
+}
+
+}  // namespace vakto_derive::internals::attr

@@ -1,0 +1,209 @@
+#include "internals/attr/values.h"
+
+#include "tokens/lexer.h"
+
+namespace vakto_derive::internals::attr {
+
+namespace {
+
+std::string text(Symbol s) { return std::string(s.text); }
+
+// `src` lexed with every token at `span`.
+syn::Result<tok::TokenStream> lex_spanned(std::string_view src, tok::Span span) {
+  tok::LexResult lexed = tok::lex(src, span);
+  if (lexed.error) return syn::Error::new_at(span, lexed.error->message);
+  // The lexer already spans every token; respanning keeps the guarantee
+  // independent of how it treats delimiters.
+  return respan_token_stream(lexed.stream, span);
+}
+
+template <class T, class Parse>
+syn::Result<T> parse_spanned(const syn::Lit& s, Parse parse) {
+  syn::Result<tok::TokenStream> tokens = spanned_tokens(s);
+  if (!tokens) return tokens.error();
+  return parse(syn::share(std::move(tokens.value())));
+}
+
+}  // namespace
+
+std::optional<std::vector<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
+                                                                 const syn::Attribute& attr) {
+  if (!(attr.path == symbol::VAKTO)) return std::vector<syn::NestedMeta>{};
+  syn::Result<syn::Meta> meta = attr.parse_meta();
+  if (!meta) {
+    cx.parser_error(std::move(meta.error()));
+    return std::nullopt;
+  }
+  if (meta->kind == syn::Meta::Kind::List) return std::move(meta->nested);
+  cx.error_spanned_by(meta.value(), "expected #[vakto(...)]");
+  return std::nullopt;
+}
+
+void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::NestedMeta& item) {
+  std::string name = text(attr_name);
+  cx.error_spanned_by(item, "malformed " + name + " attribute, expected `" + name +
+                                "(serialize = ..., deserialize = ...)`");
+}
+
+std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
+                                              const std::vector<syn::NestedMeta>& items) {
+  auto slots = get_ser_and_de<syn::Lit>(cx, attr_name, items, get_lit_str2);
+  if (!slots) return std::nullopt;
+  auto ser = slots->first.at_most_one();
+  if (!ser) return std::nullopt;
+  auto de = slots->second.at_most_one();
+  if (!de) return std::nullopt;
+  return SerAndDe<syn::Lit>{std::move(*ser), std::move(*de)};
+}
+
+std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
+                                                    const std::vector<syn::NestedMeta>& items) {
+  auto slots = get_ser_and_de<syn::Lit>(cx, symbol::RENAME, items, get_lit_str2);
+  if (!slots) return std::nullopt;
+  auto ser = slots->first.at_most_one();
+  if (!ser) return std::nullopt;
+  return MultipleRenames{std::move(*ser), slots->second.get()};
+}
+
+std::optional<SerAndDe<WherePredicates>> get_where_predicates(
+    const Ctxt& cx, const std::vector<syn::NestedMeta>& items) {
+  auto slots = get_ser_and_de<WherePredicates>(cx, symbol::BOUND, items, parse_lit_into_where);
+  if (!slots) return std::nullopt;
+  auto ser = slots->first.at_most_one();
+  if (!ser) return std::nullopt;
+  auto de = slots->second.at_most_one();
+  if (!de) return std::nullopt;
+  return SerAndDe<WherePredicates>{std::move(*ser), std::move(*de)};
+}
+
+std::optional<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
+  return get_lit_str2(cx, attr_name, attr_name, lit);
+}
+
+std::optional<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
+                                     const syn::Lit& lit) {
+  if (lit.kind == syn::Lit::Kind::Str) return lit;
+  cx.error_spanned_by(lit, "expected vakto " + text(attr_name) + " attribute to be a string: `" +
+                               text(meta_item_name) + " = \"...\"`");
+  return std::nullopt;
+}
+
+std::optional<syn::Path> parse_lit_into_path(const Ctxt& cx, Symbol attr_name,
+                                             const syn::Lit& lit) {
+  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return std::nullopt;
+  syn::Result<syn::Path> path = parse_lit_str<syn::Path>(*s);
+  if (!path) {
+    cx.error_spanned_by(lit, "failed to parse path: " + debug_str(s->value()));
+    return std::nullopt;
+  }
+  return std::move(path.value());
+}
+
+std::optional<syn::ExprPath> parse_lit_into_expr_path(const Ctxt& cx, Symbol attr_name,
+                                                      const syn::Lit& lit) {
+  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return std::nullopt;
+  syn::Result<syn::ExprPath> path = parse_lit_str<syn::ExprPath>(*s);
+  if (!path) {
+    cx.error_spanned_by(lit, "failed to parse path: " + debug_str(s->value()));
+    return std::nullopt;
+  }
+  return std::move(path.value());
+}
+
+std::optional<syn::Type> parse_lit_into_ty(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
+  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return std::nullopt;
+  syn::Result<syn::Type> ty = parse_lit_str<syn::Type>(*s);
+  if (!ty) {
+    cx.error_spanned_by(lit, "failed to parse type: " + text(attr_name) + " = " +
+                                 debug_str(s->value()));
+    return std::nullopt;
+  }
+  return std::move(ty.value());
+}
+
+std::optional<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
+                                                    Symbol meta_item_name, const syn::Lit& lit) {
+  std::optional<syn::Lit> s = get_lit_str2(cx, attr_name, meta_item_name, lit);
+  if (!s) return std::nullopt;
+  std::string value = s->value();
+  if (value.empty()) return WherePredicates{};
+  syn::Result<tok::TokenStream> tokens = lex_spanned("where " + value, s->span());
+  syn::Result<syn::WhereClause> clause =
+      tokens ? syn::parse_where_clause(syn::share(std::move(tokens.value())))
+             : syn::Result<syn::WhereClause>(tokens.error());
+  if (!clause) {
+    cx.error_spanned_by(lit, clause.error().message());
+    return std::nullopt;
+  }
+  return std::move(clause->predicates);
+}
+
+std::optional<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
+                                                    const syn::Lit& lit) {
+  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return std::nullopt;
+  std::string value = s->value();
+  if (value.empty()) {
+    cx.error_spanned_by(lit, "at least one lifetime must be borrowed");
+    return std::nullopt;
+  }
+  syn::Result<BorrowedLifetimes> parsed = parse_lit_str<BorrowedLifetimes>(*s);
+  if (!parsed) {
+    cx.error_spanned_by(lit, "failed to parse borrowed lifetimes: " + debug_str(value));
+    return std::nullopt;
+  }
+  LifetimeSet set;
+  for (syn::Lifetime& lifetime : parsed->lifetimes) {
+    std::string written = lifetime.to_string();
+    if (!set.insert(std::move(lifetime)).second)
+      cx.error_spanned_by(lit, "duplicate borrowed lifetime `" + written + "`");
+  }
+  return set;
+}
+
+template <>
+syn::Result<syn::Path> parse_lit_str<syn::Path>(const syn::Lit& s) {
+  return parse_spanned<syn::Path>(s, syn::parse_path);
+}
+template <>
+syn::Result<syn::ExprPath> parse_lit_str<syn::ExprPath>(const syn::Lit& s) {
+  return parse_spanned<syn::ExprPath>(s, syn::parse_expr_path);
+}
+template <>
+syn::Result<syn::Type> parse_lit_str<syn::Type>(const syn::Lit& s) {
+  return parse_spanned<syn::Type>(s, syn::parse_type);
+}
+template <>
+syn::Result<syn::WhereClause> parse_lit_str<syn::WhereClause>(const syn::Lit& s) {
+  return parse_spanned<syn::WhereClause>(s, syn::parse_where_clause);
+}
+template <>
+syn::Result<BorrowedLifetimes> parse_lit_str<BorrowedLifetimes>(const syn::Lit& s) {
+  return parse_spanned<BorrowedLifetimes>(
+      s, [](std::shared_ptr<const tok::TokenStream> tokens) -> syn::Result<BorrowedLifetimes> {
+        syn::Result<std::vector<syn::Lifetime>> lifetimes = syn::parse_lifetimes_plus(tokens);
+        if (!lifetimes) return lifetimes.error();
+        return BorrowedLifetimes{std::move(lifetimes.value())};
+      });
+}
+
+syn::Result<tok::TokenStream> spanned_tokens(const syn::Lit& s) {
+  return lex_spanned(s.value(), s.span());
+}
+
+tok::TokenStream respan_token_stream(const tok::TokenStream& stream, tok::Span span) {
+  std::vector<tok::Token> tokens = stream.tokens();
+  for (tok::Token& t : tokens) t.span = span;
+  return tok::TokenStream(std::move(tokens));
+}
+
+tok::TokenStream respan_token_tree(const tok::TreeRef& tree, tok::Span span) {
+  tok::TokenStream one;
+  one.append_range(*tree.stream, tree.index, tree.token().next(tree.index));
+  return respan_token_stream(one, span);
+}
+
+}  // namespace vakto_derive::internals::attr

@@ -1,0 +1,187 @@
+#include "internals/check.h"
+
+#include "internals/internals.h"
+
+namespace vakto_derive::internals::check {
+
+using ast::Style;
+using attr::Identifier;
+
+void check(const Ctxt& cx, ast::Container& cont, Derive derive) {
+  check_getter(cx, cont);
+  check_flatten(cx, cont);
+  check_identifier(cx, cont);
+  check_variant_skip_attrs(cx, cont);
+  check_internal_tag_field_name_conflict(cx, cont);
+  check_adjacent_tag_conflict(cx, cont);
+  check_transparent(cx, cont, derive);
+  check_from_and_try_from(cx, cont);
+}
+
+std::string member_message(const ast::Member& member) {
+  if (member.named) return "`" + member.named->name + "`";
+  return "#" + std::to_string(member.index);
+}
+
+void check_getter(const Ctxt& cx, const ast::Container& cont) {
+  if (!cont.data.has_getter()) return;
+  if (cont.data.is_enum())
+    cx.error_spanned_by(*cont.original, "#[vakto(getter = \"...\")] is not allowed in an enum");
+  else if (!cont.attrs.remote())
+    cx.error_spanned_by(*cont.original,
+                        "#[vakto(getter = \"...\")] can only be used in structs that have #[vakto(remote = \"...\")]");
+}
+
+void check_flatten_field(const Ctxt& cx, Style style, const ast::Field& field) {
+  if (!field.attrs.flatten()) return;
+  if (style == Style::Tuple)
+    cx.error_spanned_by(*field.original, "#[vakto(flatten)] cannot be used on tuple structs");
+  else if (style == Style::Newtype)
+    cx.error_spanned_by(*field.original, "#[vakto(flatten)] cannot be used on newtype structs");
+}
+
+void check_flatten(const Ctxt& cx, const ast::Container& cont) {
+  if (cont.data.is_enum()) {
+    for (const ast::Variant& v : cont.data.variants)
+      for (const ast::Field& f : v.fields) check_flatten_field(cx, v.style, f);
+  } else {
+    for (const ast::Field& f : cont.data.fields) check_flatten_field(cx, cont.data.style, f);
+  }
+}
+
+void check_identifier(const Ctxt& cx, const ast::Container& cont) {
+  if (!cont.data.is_enum()) return;
+  const Identifier identifier = cont.attrs.identifier();
+  const bool untagged = cont.attrs.tag().kind == TagType::Kind::None;
+  const size_t n = cont.data.variants.size();
+  for (size_t i = 0; i < n; ++i) {
+    const ast::Variant& v = cont.data.variants[i];
+    const bool other = v.attrs.other();
+    const bool last = i + 1 == n;
+    const syn::Variant& at = *v.original;
+    if (identifier == Identifier::Variant && other) {
+      cx.error_spanned_by(at, "#[vakto(other)] may not be used on a variant identifier");
+    } else if (identifier == Identifier::No && other && untagged) {
+      cx.error_spanned_by(at, "#[vakto(other)] cannot appear on untagged enum");
+    } else if (other && v.style == Style::Unit) {
+      if (!last) cx.error_spanned_by(at, "#[vakto(other)] must be on the last variant");
+    } else if (other) {
+      cx.error_spanned_by(at, "#[vakto(other)] must be on a unit variant");
+    } else if (identifier == Identifier::No || v.style == Style::Unit) {
+      // accepted
+    } else if (v.style == Style::Newtype && identifier == Identifier::Field) {
+      if (!last) cx.error_spanned_by(at, "`" + v.ident.name + "` must be the last variant");
+    } else if (identifier == Identifier::Field) {
+      cx.error_spanned_by(at, "#[vakto(field_identifier)] may only contain unit variants");
+    } else {
+      cx.error_spanned_by(at, "#[vakto(variant_identifier)] may only contain unit variants");
+    }
+  }
+}
+
+void check_variant_skip_attrs(const Ctxt& cx, const ast::Container& cont) {
+  if (!cont.data.is_enum()) return;
+  for (const ast::Variant& v : cont.data.variants) {
+    const std::string prefix = "variant `" + v.ident.name + "` cannot have both ";
+    const syn::Variant& at = *v.original;
+    if (v.attrs.serialize_with()) {
+      if (v.attrs.skip_serializing())
+        cx.error_spanned_by(at, prefix + "#[vakto(serialize_with)] and #[vakto(skip_serializing)]");
+      for (const ast::Field& f : v.fields) {
+        const std::string m = member_message(f.member);
+        if (f.attrs.skip_serializing())
+          cx.error_spanned_by(at, prefix + "#[vakto(serialize_with)] and a field " + m +
+                                      " marked with #[vakto(skip_serializing)]");
+        if (f.attrs.skip_serializing_if())
+          cx.error_spanned_by(at, prefix + "#[vakto(serialize_with)] and a field " + m +
+                                      " marked with #[vakto(skip_serializing_if)]");
+      }
+    }
+    if (v.attrs.deserialize_with()) {
+      if (v.attrs.skip_deserializing())
+        cx.error_spanned_by(at, prefix + "#[vakto(deserialize_with)] and #[vakto(skip_deserializing)]");
+      for (const ast::Field& f : v.fields)
+        if (f.attrs.skip_deserializing())
+          cx.error_spanned_by(at, prefix + "#[vakto(deserialize_with)] and a field " + member_message(f.member) +
+                                      " marked with #[vakto(skip_deserializing)]");
+    }
+  }
+}
+
+void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container& cont) {
+  if (!cont.data.is_enum() || cont.attrs.tag().kind != TagType::Kind::Internal) return;
+  const std::string& tag = cont.attrs.tag().tag;
+  for (const ast::Variant& v : cont.data.variants) {
+    if (v.style != Style::Struct) continue;
+    for (const ast::Field& f : v.fields) {
+      bool conflict = false;
+      if (!f.attrs.skip_serializing() && f.attrs.name().serialize_name() == tag) {
+        conflict = true;
+      } else if (!f.attrs.skip_deserializing()) {
+        for (const std::string& alias : f.attrs.aliases())
+          if (alias == tag) conflict = true;
+      }
+      if (conflict) {
+        cx.error_spanned_by(*cont.original, "variant field name `" + tag + "` conflicts with internal tag");
+        return;
+      }
+    }
+  }
+}
+
+void check_adjacent_tag_conflict(const Ctxt& cx, const ast::Container& cont) {
+  const TagType& tag = cont.attrs.tag();
+  if (tag.kind == TagType::Kind::Adjacent && tag.tag == tag.content)
+    cx.error_spanned_by(*cont.original,
+                        "enum tags `" + tag.tag + "` for type and content conflict with each other");
+}
+
+bool allow_transparent(const ast::Field& field, Derive derive) {
+  const syn::Type& ty = ungroup(*field.ty);
+  if (ty.kind == syn::Type::Kind::Path && !ty.path.segments.empty() &&
+      ty.path.segments.back().ident.name == "PhantomData")
+    return false;
+  if (derive == Derive::Serialize) return !field.attrs.skip_serializing();
+  return !field.attrs.skip_deserializing() && field.attrs.default_().is_none();
+}
+
+void check_transparent(const Ctxt& cx, ast::Container& cont, Derive derive) {
+  if (!cont.attrs.transparent()) return;
+  const syn::DeriveInput& at = *cont.original;
+  if (cont.attrs.type_from()) cx.error_spanned_by(at, "#[vakto(transparent)] is not allowed with #[vakto(from = \"...\")]");
+  if (cont.attrs.type_try_from())
+    cx.error_spanned_by(at, "#[vakto(transparent)] is not allowed with #[vakto(try_from = \"...\")]");
+  if (cont.attrs.type_into()) cx.error_spanned_by(at, "#[vakto(transparent)] is not allowed with #[vakto(into = \"...\")]");
+  if (cont.data.is_enum()) {
+    cx.error_spanned_by(at, "#[vakto(transparent)] is not allowed on an enum");
+    return;
+  }
+  if (cont.data.style == Style::Unit) {
+    cx.error_spanned_by(at, "#[vakto(transparent)] is not allowed on a unit struct");
+    return;
+  }
+  ast::Field* candidate = nullptr;
+  for (ast::Field& f : cont.data.fields) {
+    if (!allow_transparent(f, derive)) continue;
+    if (candidate) {
+      cx.error_spanned_by(at, "#[vakto(transparent)] requires struct to have at most one transparent field");
+      return;
+    }
+    candidate = &f;
+  }
+  if (candidate) {
+    candidate->attrs.mark_transparent();
+  } else if (derive == Derive::Serialize) {
+    cx.error_spanned_by(at, "#[vakto(transparent)] requires at least one field that is not skipped");
+  } else {
+    cx.error_spanned_by(at, "#[vakto(transparent)] requires at least one field that is neither skipped nor has a default");
+  }
+}
+
+void check_from_and_try_from(const Ctxt& cx, const ast::Container& cont) {
+  if (cont.attrs.type_from() && cont.attrs.type_try_from())
+    cx.error_spanned_by(*cont.original,
+                        "#[vakto(from = \"...\")] and #[vakto(try_from = \"...\")] conflict with each other");
+}
+
+}  // namespace vakto_derive::internals::check

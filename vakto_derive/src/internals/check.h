@@ -1,0 +1,29 @@
+// Rules that need the container, its variants and its fields together.
+#pragma once
+
+#include <string>
+
+#include "internals/ast.h"
+#include "internals/ctxt.h"
+
+namespace vakto_derive::internals::check {
+
+// All eight checks, always, in this order. Marks the transparent field of a
+// transparent struct, which may differ between the two derives.
+void check(const Ctxt& cx, ast::Container& cont, Derive derive);
+
+// `` `name` `` for a named field, `#0` for an unnamed one.
+std::string member_message(const ast::Member& member);
+bool allow_transparent(const ast::Field& field, Derive derive);
+
+void check_getter(const Ctxt& cx, const ast::Container& cont);
+void check_flatten(const Ctxt& cx, const ast::Container& cont);
+void check_flatten_field(const Ctxt& cx, ast::Style style, const ast::Field& field);
+void check_identifier(const Ctxt& cx, const ast::Container& cont);
+void check_variant_skip_attrs(const Ctxt& cx, const ast::Container& cont);
+void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container& cont);
+void check_adjacent_tag_conflict(const Ctxt& cx, const ast::Container& cont);
+void check_transparent(const Ctxt& cx, ast::Container& cont, Derive derive);
+void check_from_and_try_from(const Ctxt& cx, const ast::Container& cont);
+
+}  // namespace vakto_derive::internals::check

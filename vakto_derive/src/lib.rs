@@ -1,0 +1,266 @@
+//! `Serialize` and `Deserialize` derives for vakto.
+//!
+//! All decisions are made by the C++ core; this crate only moves tokens
+//! across one `extern "C"` call and back. The byte format is described in
+//! `platform/bridge/codec.h`: input records carry implicit span ids (the
+//! n-th token tree is span n of the table kept here), output records carry
+//! explicit ids into that table, 0 being the call site. The core allocates
+//! the output and we hand it back to `vakto_derive_free`.
+//!
+//! This code runs at the user's optimisation level, often 0, so it avoids
+//! allocating per token and never recurses over the input.
+
+extern crate proc_macro;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::fmt::Write;
+
+#[repr(C)]
+struct OutBuf {
+    ptr: *const u8,
+    len: usize,
+    owner: *mut std::ffi::c_void,
+}
+
+extern "C" {
+    fn vakto_derive_expand(entry: u32, input: *const u8, len: usize, out: *mut OutBuf) -> u32;
+    fn vakto_derive_free(owner: *mut std::ffi::c_void);
+}
+
+const SERIALIZE: u32 = 0;
+const DESERIALIZE: u32 = 1;
+#[cfg(feature = "echo")]
+const ECHO: u32 = 2;
+#[cfg(feature = "echo")]
+const ECHO_DERIVE: u32 = 3;
+
+const IDENT: u8 = 1;
+const RAW_IDENT: u8 = 2;
+const PUNCT: u8 = 3;
+const JOINT: u8 = 4;
+const LITERAL: u8 = 5;
+const GROUP: u8 = 6;
+const CLOSE: u8 = 10;
+
+#[proc_macro_derive(Serialize, attributes(vakto))]
+pub fn derive_serialize(input: TokenStream) -> TokenStream {
+    expand(SERIALIZE, input)
+}
+
+#[proc_macro_derive(Deserialize, attributes(vakto))]
+pub fn derive_deserialize(input: TokenStream) -> TokenStream {
+    expand(DESERIALIZE, input)
+}
+
+/// The input back, after a trip through the core.
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro]
+pub fn __vakto_echo(input: TokenStream) -> TokenStream {
+    expand(ECHO, input)
+}
+
+/// The derive input back inside `const _: () = { ... };`.
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro_derive(__VaktoEcho)]
+pub fn derive_vakto_echo(input: TokenStream) -> TokenStream {
+    expand(ECHO_DERIVE, input)
+}
+
+/// The compiler's debug rendering of the input after a trip through the
+/// core, as a string literal: kinds, texts, spacings, delimiters, spans.
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro]
+pub fn __vakto_echo_debug(input: TokenStream) -> TokenStream {
+    TokenTree::Literal(Literal::string(&format!("{:?}", expand(ECHO, input)))).into()
+}
+
+/// The same rendering of the input itself, to compare with.
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro]
+pub fn __vakto_debug(input: TokenStream) -> TokenStream {
+    TokenTree::Literal(Literal::string(&format!("{input:?}"))).into()
+}
+
+/// Lets `write!` append text straight to the buffer.
+struct Buf(Vec<u8>);
+
+impl Write for Buf {
+    fn write_str(&mut self, s: &str) -> std::fmt::Result {
+        self.0.extend_from_slice(s.as_bytes());
+        Ok(())
+    }
+}
+
+impl Buf {
+    /// A length-prefixed text; `display` writes it.
+    fn text(&mut self, tag: u8, display: &dyn std::fmt::Display) -> usize {
+        self.0.push(tag);
+        let at = self.0.len();
+        self.0.extend_from_slice(&[0; 4]);
+        let _ = write!(self, "{display}");
+        at
+    }
+
+    fn patch_len(&mut self, at: usize) {
+        let n = (self.0.len() - at - 4) as u32;
+        self.0[at..at + 4].copy_from_slice(&n.to_le_bytes());
+    }
+}
+
+fn expand(entry: u32, input: TokenStream) -> TokenStream {
+    let mut buf = Buf(Vec::with_capacity(4096));
+    let mut spans = Vec::with_capacity(512);
+    spans.push(Span::call_site());
+    flatten(input, &mut buf, &mut spans);
+
+    let mut out = OutBuf { ptr: std::ptr::null(), len: 0, owner: std::ptr::null_mut() };
+    let status = unsafe { vakto_derive_expand(entry, buf.0.as_ptr(), buf.0.len(), &mut out) };
+    drop(buf);
+    let bytes: &[u8] = if out.ptr.is_null() { &[] } else { unsafe { std::slice::from_raw_parts(out.ptr, out.len) } };
+    let result = if status == 0 { Ok(rebuild(bytes, &spans)) } else { Err(String::from_utf8_lossy(bytes).into_owned()) };
+    if !out.owner.is_null() {
+        unsafe { vakto_derive_free(out.owner) };
+    }
+    match result {
+        Ok(Ok(tokens)) => tokens,
+        Ok(Err(e)) => panic!("vakto_derive: {e}"),
+        Err(message) if message.is_empty() => panic!("vakto_derive: the C++ core failed without a message"),
+        Err(message) => panic!("{message}"),
+    }
+}
+
+fn flatten(input: TokenStream, buf: &mut Buf, spans: &mut Vec<Span>) {
+    let mut stack = vec![input.into_iter()];
+    while let Some(iter) = stack.last_mut() {
+        let Some(tree) = iter.next() else {
+            stack.pop();
+            if !stack.is_empty() {
+                buf.0.push(CLOSE);
+            }
+            continue;
+        };
+        match tree {
+            TokenTree::Ident(ident) => {
+                spans.push(ident.span());
+                let at = buf.text(IDENT, &ident);
+                if buf.0[at + 4..].starts_with(b"r#") {
+                    buf.0[at - 1] = RAW_IDENT;
+                    buf.0.drain(at + 4..at + 6);
+                }
+                buf.patch_len(at);
+            }
+            TokenTree::Punct(punct) => {
+                spans.push(punct.span());
+                let tag = if punct.spacing() == Spacing::Joint { JOINT } else { PUNCT };
+                buf.0.push(tag);
+                buf.0.push(punct.as_char() as u8);
+            }
+            TokenTree::Literal(lit) => {
+                spans.push(lit.span());
+                let at = buf.text(LITERAL, &lit);
+                buf.patch_len(at);
+            }
+            TokenTree::Group(group) => {
+                spans.push(group.span());
+                buf.0.push(GROUP + delimiter_code(group.delimiter()));
+                stack.push(group.stream().into_iter());
+            }
+        }
+    }
+}
+
+fn delimiter_code(d: Delimiter) -> u8 {
+    match d {
+        Delimiter::Parenthesis => 0,
+        Delimiter::Brace => 1,
+        Delimiter::Bracket => 2,
+        Delimiter::None => 3,
+    }
+}
+
+/// Reads the core's output. An error names a malformed buffer; text the
+/// compiler refuses (a bad identifier or literal) panics in `proc_macro`.
+fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
+    // The trees of each open group; the outermost entry is the result.
+    let mut stack: Vec<(Vec<TokenTree>, Delimiter, Span)> = Vec::with_capacity(16);
+    stack.push((Vec::with_capacity(64), Delimiter::None, Span::call_site()));
+    let mut at = 0;
+    let n = bytes.len();
+    let malformed = |at: usize| format!("malformed output buffer at byte {at}");
+    while at < n {
+        let tag = bytes[at];
+        at += 1;
+        if tag == CLOSE {
+            if stack.len() < 2 {
+                return Err(malformed(at - 1));
+            }
+            let (trees, delim, span) = stack.pop().unwrap();
+            let mut group = Group::new(delim, trees.into_iter().collect());
+            group.set_span(span);
+            stack.last_mut().unwrap().0.push(TokenTree::Group(group));
+            continue;
+        }
+        if n - at < 4 {
+            return Err(malformed(at));
+        }
+        let id = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+        at += 4;
+        let span = if id < spans.len() { spans[id] } else { Span::call_site() };
+        let tree = match tag {
+            IDENT | RAW_IDENT | LITERAL => {
+                if n - at < 4 {
+                    return Err(malformed(at));
+                }
+                let len = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+                at += 4;
+                if n - at < len {
+                    return Err(malformed(at));
+                }
+                let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
+                at += len;
+                match tag {
+                    IDENT => TokenTree::Ident(Ident::new(text, span)),
+                    RAW_IDENT => TokenTree::Ident(Ident::new_raw(text, span)),
+                    _ => {
+                        let mut lit: Literal = match text.parse() {
+                            Ok(lit) => lit,
+                            Err(_) => return Err(format!("the core produced an invalid literal `{text}`")),
+                        };
+                        lit.set_span(span);
+                        TokenTree::Literal(lit)
+                    }
+                }
+            }
+            PUNCT | JOINT => {
+                if at >= n {
+                    return Err(malformed(at));
+                }
+                let spacing = if tag == JOINT { Spacing::Joint } else { Spacing::Alone };
+                let mut punct = Punct::new(bytes[at] as char, spacing);
+                at += 1;
+                punct.set_span(span);
+                TokenTree::Punct(punct)
+            }
+            t if (GROUP..GROUP + 4).contains(&t) => {
+                let delim = match t - GROUP {
+                    0 => Delimiter::Parenthesis,
+                    1 => Delimiter::Brace,
+                    2 => Delimiter::Bracket,
+                    _ => Delimiter::None,
+                };
+                stack.push((Vec::with_capacity(16), delim, span));
+                continue;
+            }
+            _ => return Err(malformed(at - 5)),
+        };
+        stack.last_mut().unwrap().0.push(tree);
+    }
+    if stack.len() != 1 {
+        return Err(malformed(n));
+    }
+    Ok(stack.pop().unwrap().0.into_iter().collect())
+}

@@ -1,0 +1,96 @@
+#include "pretend.h"
+
+#include "quote/quote.h"
+
+namespace vakto_derive::pretend {
+namespace {
+
+using internals::ast::Container;
+using internals::ast::Field;
+using internals::ast::Member;
+using internals::ast::Style;
+
+std::vector<tok::Ident> placeholders(size_t n) {
+  std::vector<tok::Ident> out;
+  out.reserve(n);
+  for (size_t i = 0; i < n; ++i) out.push_back(quote::ident("__v", i));
+  return out;
+}
+
+std::vector<Member> members(const std::vector<Field>& fields) {
+  std::vector<Member> out;
+  out.reserve(fields.size());
+  for (const Field& f : fields) out.push_back(f.member);
+  return out;
+}
+
+}  // namespace
+
+tok::TokenStream struct_pattern(const std::vector<Field>& fields) {
+  return quote::quote("{ #(#members: ref #placeholders),* }",
+                      {{"members", members(fields)}, {"placeholders", placeholders(fields.size())}});
+}
+
+tok::TokenStream pretend_fields_used(const Container& cont) {
+  const tok::Ident& type_ident = cont.ident;
+  std::vector<tok::TokenStream> patterns;
+  if (!cont.data.is_enum()) {
+    if (cont.data.style != Style::Struct) return {};
+    patterns.push_back(quote::quote("#type_ident #pat",
+                                    {{"type_ident", type_ident}, {"pat", struct_pattern(cont.data.fields)}}));
+  } else {
+    for (const auto& v : cont.data.variants) {
+      if (v.style != Style::Struct) continue;
+      patterns.push_back(quote::quote("#type_ident::#variant_ident #pat",
+                                      {{"type_ident", type_ident},
+                                       {"variant_ident", v.ident},
+                                       {"pat", struct_pattern(v.fields)}}));
+    }
+  }
+  return quote::quote(R"(
+    match _vakto::export::None::<#type_ident #type_generics> {
+        #(_vakto::export::Some(#patterns) => {})*
+        _ => {}
+    }
+  )", {{"type_ident", type_ident}, {"type_generics", cont.generics->type_generics()}, {"patterns", patterns}});
+}
+
+tok::TokenStream pretend_variants_used(const Container& cont) {
+  tok::TokenStream out;
+  if (!cont.data.is_enum()) return out;
+  const auto turbofish = cont.generics->type_generics().as_turbofish();
+  for (const auto& v : cont.data.variants) {
+    std::vector<tok::Ident> vars = placeholders(v.fields.size());
+    tok::TokenStream pat;
+    switch (v.style) {
+      case Style::Struct:
+        pat = quote::quote("{ #(#members: #placeholders),* }",
+                           {{"members", members(v.fields)}, {"placeholders", vars}});
+        break;
+      case Style::Tuple:
+      case Style::Newtype:
+        pat = quote::quote("(#(#placeholders),*)", {{"placeholders", vars}});
+        break;
+      case Style::Unit:
+        break;
+    }
+    quote::quote_into(out, R"(
+      match _vakto::export::None {
+          _vakto::export::Some((#(#placeholders,)*)) => {
+              let _ = #type_ident::#variant_ident #turbofish #pat;
+          }
+          _ => {}
+      }
+    )", {{"placeholders", vars}, {"type_ident", cont.ident}, {"variant_ident", v.ident},
+         {"turbofish", turbofish}, {"pat", pat}});
+  }
+  return out;
+}
+
+tok::TokenStream pretend_used(const Container& cont) {
+  tok::TokenStream out = pretend_fields_used(cont);
+  out.append(pretend_variants_used(cont));
+  return out;
+}
+
+}  // namespace vakto_derive::pretend

@@ -1,0 +1,1 @@
+//! Test data formats for exercising generated code.
