@@ -40,6 +40,10 @@ fn main() {
         collect(&manifest.join(root), &mut units);
     }
     units.sort();
+    // Biggest first, so that no large unit starts last and stretches the
+    // build; the archive keeps the sorted order.
+    let mut order: Vec<&PathBuf> = units.iter().collect();
+    order.sort_by_key(|u| std::cmp::Reverse(fs::metadata(u).map_or(0, |m| m.len())));
 
     // A change of compiler or flags invalidates every object.
     let stamp = out.join("flags.stamp");
@@ -55,21 +59,25 @@ fn main() {
 
     let obj_dir = out.join("obj");
     fs::create_dir_all(&obj_dir).unwrap();
-    let mut objects = Vec::new();
-    let mut running: Vec<(Child, PathBuf)> = Vec::new();
+    let mut running: Vec<(Child, PathBuf, PathBuf)> = Vec::new();
     let mut failures = Vec::new();
-    for unit in &units {
+    let object = |unit: &Path| {
         let rel = unit.strip_prefix(&manifest).unwrap();
         let name: String = rel.to_string_lossy().chars().map(|c| if c == '/' || c == '\\' { '_' } else { c }).collect();
-        let obj = obj_dir.join(format!("{name}.o"));
-        objects.push(obj.clone());
+        obj_dir.join(format!("{name}.o"))
+    };
+    let objects: Vec<PathBuf> = units.iter().map(|u| object(u)).collect();
+    for unit in order {
+        let obj = object(unit);
         if flags_same && up_to_date(&obj) {
             continue;
         }
-        if running.len() >= jobs {
-            let (child, unit) = running.remove(0);
-            finish(child, &unit, &mut failures);
+        while running.len() >= jobs {
+            reap(&mut running, &mut failures);
         }
+        // Diagnostics go to a file: a full pipe would stall the compiler
+        // while we are not reading it.
+        let log = obj.with_extension("log");
         let child = Command::new(&cxx)
             .args(&args)
             .arg("-c")
@@ -77,13 +85,13 @@ fn main() {
             .arg("-o")
             .arg(&obj)
             .stdout(Stdio::null())
-            .stderr(Stdio::piped())
+            .stderr(fs::File::create(&log).unwrap())
             .spawn()
             .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{cxx}`: {e}"));
-        running.push((child, unit.clone()));
+        running.push((child, unit.clone(), log));
     }
-    for (child, unit) in running {
-        finish(child, &unit, &mut failures);
+    while !running.is_empty() {
+        reap(&mut running, &mut failures);
     }
     if !failures.is_empty() {
         let _ = fs::remove_file(&stamp);
@@ -176,15 +184,33 @@ fn up_to_date(obj: &Path) -> bool {
     !paths.is_empty() && paths.iter().all(|p| mtime(Path::new(p)).map_or(false, |t| t <= built))
 }
 
-fn finish(child: Child, unit: &Path, failures: &mut Vec<String>) {
-    let output = child.wait_with_output().unwrap();
-    let stderr = String::from_utf8_lossy(&output.stderr);
-    if !output.status.success() {
-        failures.push(format!("{}:\n{stderr}", unit.display()));
-    } else if !stderr.trim().is_empty() {
-        for line in stderr.lines() {
-            println!("cargo:warning={line}");
+/// Waits until at least one running unit has finished, and records it.
+fn reap(running: &mut Vec<(Child, PathBuf, PathBuf)>, failures: &mut Vec<String>) {
+    loop {
+        let mut i = 0;
+        let mut reaped = false;
+        while i < running.len() {
+            match running[i].0.try_wait() {
+                Ok(None) => i += 1,
+                result => {
+                    let (_, unit, log) = running.swap_remove(i);
+                    let ok = matches!(result, Ok(Some(s)) if s.success());
+                    let stderr = fs::read_to_string(&log).unwrap_or_default();
+                    if !ok {
+                        failures.push(format!("{}:\n{stderr}", unit.display()));
+                    } else {
+                        for line in stderr.lines() {
+                            println!("cargo:warning={line}");
+                        }
+                    }
+                    reaped = true;
+                }
+            }
         }
+        if reaped {
+            return;
+        }
+        std::thread::sleep(std::time::Duration::from_millis(5));
     }
 }
 

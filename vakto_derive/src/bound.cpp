@@ -145,7 +145,7 @@ syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_vie
   first.lifetime = bound;
   g.params.insert(g.params.begin(), std::move(first));
   // The separator before each old parameter moves one place on.
-  g.comma_tokens.insert(g.comma_tokens.begin(), tok::Span{});
+  g.comma_tokens.insert(g.comma_tokens.begin(), tok::Punct{',', tok::Spacing::Alone, {}});
   return g;
 }
 

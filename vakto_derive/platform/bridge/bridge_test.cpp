@@ -63,7 +63,7 @@ TEST(BridgeEntry, EchoDeriveWrapsTheInputInAConstant) {
 TEST(BridgeEntry, FailuresComeBackAsMessages) {
   Call bad = call(kEcho, {kClose});
   EXPECT_EQ(bad.status, kFailed);
-  EXPECT_EQ(text(bad), "vakto_derive: malformed token buffer: unbalanced group close at byte 1");
+  EXPECT_EQ(text(bad), "vakto_derive: malformed token buffer: unbalanced group close in the record at byte 0");
 
   Call unknown = call(77, {});
   EXPECT_EQ(unknown.status, kFailed);

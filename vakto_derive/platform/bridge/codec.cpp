@@ -103,11 +103,13 @@ Decoded decode_input(const uint8_t* data, size_t len) {
   std::vector<size_t> open;  // indices of the groups still open
   Reader r(data, len);
   uint32_t next_span = 1;
+  size_t record = 0;
   auto fail = [&](const char* what) {
-    d.error = std::string(what) + " at byte " + std::to_string(r.offset());
+    d.error = std::string(what) + " in the record at byte " + std::to_string(record);
     return d;
   };
   while (!r.done()) {
+    record = r.offset();
     uint8_t tag;
     r.byte(tag);
     if (tag == kClose) {

@@ -67,14 +67,14 @@ TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {
     const char* error;
   };
   const Case cases[] = {
-      {{kIdent, 5, 0, 0, 0, 'a', 'b'}, "truncated identifier at byte 7"},
-      {{kLiteral, 1, 0}, "truncated literal at byte 1"},
-      {{kRawIdent, 0xff, 0xff, 0xff, 0xff, 'a'}, "truncated identifier at byte 5"},
-      {{kPunct}, "truncated punctuation at byte 1"},
-      {{kClose}, "unbalanced group close at byte 1"},
+      {{kIdent, 5, 0, 0, 0, 'a', 'b'}, "truncated identifier in the record at byte 0"},
+      {{kPunct, '+', kLiteral, 1, 0}, "truncated literal in the record at byte 2"},
+      {{kRawIdent, 0xff, 0xff, 0xff, 0xff, 'a'}, "truncated identifier in the record at byte 0"},
+      {{kPunct}, "truncated punctuation in the record at byte 0"},
+      {{kGroup, kClose, kClose}, "unbalanced group close in the record at byte 2"},
       {{kGroup, kGroup + 3, kClose}, "group not closed at end of buffer"},
-      {{0}, "unknown record tag at byte 1"},
-      {{kGroup + 4}, "unknown record tag at byte 1"},
+      {{0}, "unknown record tag in the record at byte 0"},
+      {{kClose + 1}, "unknown record tag in the record at byte 0"},
   };
   for (const Case& c : cases) {
     Decoded d = decode_input(c.bytes.data(), c.bytes.size());
@@ -100,7 +100,9 @@ TEST(BridgeCodec, ArbitraryBytesDecodeSafelyAndCanonically) {
       for (auto& x : b) x = static_cast<uint8_t>(rng() % 12);
     }
     Decoded d = decode_input(b.data(), b.size());
-    if (d.error.empty()) EXPECT_EQ(encode_input(d.stream), b);
+    if (d.error.empty()) {
+      EXPECT_EQ(encode_input(d.stream), b);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "quote/quote.h"
 
+#include "tokens/literal.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,7 +12,6 @@ namespace detail {
 // Only ever named in a failed compile-time check; never called.
 void template_has_a_bad_character() {}
 void template_has_an_unterminated_literal() {}
-void template_has_a_bad_literal() {}
 void template_has_a_bad_lifetime() {}
 void template_has_an_unbalanced_delimiter() {}
 void template_has_an_unclosed_delimiter() {}
@@ -30,7 +31,6 @@ const char* fault_text(Fault f) {
   switch (f) {
     case Fault::BadChar: return "unexpected character";
     case Fault::UnterminatedLiteral: return "unterminated literal";
-    case Fault::BadLiteral: return "bad literal";
     case Fault::BadLifetime: return "`'` is neither a lifetime nor a character";
     case Fault::Unbalanced: return "unbalanced delimiter";
     case Fault::Unclosed: return "unclosed delimiter";
@@ -239,36 +239,6 @@ tok::Literal int_literal(uint64_t v, const char* suffix, tok::Span span) {
   return tok::Literal{std::to_string(v) + suffix, tok::LitKind::Int, span};
 }
 
-// Escapes like the compiler's own string literals: quotes, backslashes and
-// control characters; other text, UTF-8 included, stays as it is.
-std::string escape_string(std::string_view v) {
-  std::string s;
-  s.reserve(v.size() + 2);
-  s += '"';
-  for (char c : v) {
-    switch (c) {
-      case '"': s += "\\\""; break;
-      case '\\': s += "\\\\"; break;
-      case '\n': s += "\\n"; break;
-      case '\r': s += "\\r"; break;
-      case '\t': s += "\\t"; break;
-      case '\0': s += "\\0"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          static const char hex[] = "0123456789abcdef";
-          s += "\\u{";
-          if (static_cast<unsigned char>(c) >= 0x10) s += hex[static_cast<unsigned char>(c) >> 4];
-          s += hex[c & 0xf];
-          s += '}';
-        } else {
-          s += c;
-        }
-    }
-  }
-  s += '"';
-  return s;
-}
-
 }  // namespace
 
 void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args) {
@@ -302,7 +272,7 @@ tok::Literal lit_u64(uint64_t v, tok::Span span) { return int_literal(v, "u64", 
 tok::Literal lit_unsuffixed(uint64_t v, tok::Span span) { return int_literal(v, "", span); }
 
 tok::Literal lit_str(std::string_view value, tok::Span span) {
-  return tok::Literal{escape_string(value), tok::LitKind::Str, span};
+  return tok::Literal{tok::quote_string(value), tok::LitKind::Str, span};
 }
 
 }  // namespace quote

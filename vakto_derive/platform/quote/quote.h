@@ -135,7 +135,7 @@ namespace detail {
 enum class Lx : uint8_t { End, Ident, RawIdent, Lifetime, Punct, Literal, Open, Close, Placeholder, RepOpen, Error };
 
 enum class Fault : uint8_t {
-  None, BadChar, UnterminatedLiteral, BadLiteral, BadLifetime, Unbalanced, Unclosed, BadRepetition, TooDeep
+  None, BadChar, UnterminatedLiteral, BadLifetime, Unbalanced, Unclosed, BadRepetition, TooDeep
 };
 
 struct Lexeme {
@@ -255,7 +255,6 @@ constexpr Lexeme number(std::string_view s, size_t b) {
         while (p < s.size() && (is_digit(s[p]) || s[p] == '_')) ++p;
       }
     }
-    if (s.substr(p, 3) == "f32" || s.substr(p, 3) == "f64") is_float = true;
   }
   size_t e = skip_ident(s, p);  // suffix
   return literal(b, e, is_float ? tok::LitKind::Float : tok::LitKind::Int);
@@ -374,49 +373,74 @@ struct Check {
   size_t at = 0;
 };
 
-// Delimiters, literals and repetition syntax of a whole template.
+// Delimiters, literals and repetition syntax of a whole template. Walks
+// characters and leaves only literals and lifetimes to lex_one: this runs
+// in the compiler's constant evaluator for every template literal.
 constexpr Check check(std::string_view s) {
-  char stack[kMaxDepth] = {};  // expected closers; 'R' for a repetition
+  // Plain pointer and table reads: each call the evaluator makes is costly.
+  const char* d = s.data();
+  const size_t n = s.size();
+  const uint8_t* cls = kClasses.v;
+  char stack[kMaxDepth];  // expected closers; 'R' for a repetition
   size_t depth = 0;
   size_t p = 0;
-  for (;;) {
-    Lexeme l = lex_one(s, p);
-    switch (l.kind) {
-      case Lx::End:
-        if (depth != 0) return {Fault::Unclosed, s.size()};
-        return {};
-      case Lx::Error:
-        return {l.fault, l.begin};
-      case Lx::Open:
-      case Lx::RepOpen:
-        if (depth == kMaxDepth) return {Fault::TooDeep, l.begin};
-        stack[depth++] = l.kind == Lx::RepOpen ? 'R' : closer_of(l.ch);
-        break;
-      case Lx::Close: {
-        if (depth == 0) return {Fault::Unbalanced, l.begin};
-        char want = stack[--depth];
-        if (want == 'R') {
-          char sep = 0;
-          if (l.ch != ')') return {Fault::Unbalanced, l.begin};
-          size_t n = repetition_tail(s, l.next, sep);
-          if (n == std::string_view::npos) return {Fault::BadRepetition, l.begin};
-          l.next = static_cast<uint32_t>(n);
-        } else if (want != l.ch) {
-          return {Fault::Unbalanced, l.begin};
-        }
-        break;
+  while (p < n) {
+    const char c = d[p];
+    const uint8_t k = cls[static_cast<unsigned char>(c)];
+    if (k & kIdentStart) {
+      size_t e = p + 1;
+      while (e < n && (cls[static_cast<unsigned char>(d[e])] & kIdentContinue)) ++e;
+      if (e - p > 2 || e >= n || (d[e] != '"' && d[e] != '#' && d[e] != '\'')) {
+        p = e;
+        continue;
       }
-      default:
-        break;
+    } else if (k & (kSpace | kDigit)) {
+      ++p;
+      continue;
     }
-    p = l.next;
+    if ((k & kIdentStart) || c == '"' || c == '\'') {
+      Lexeme l = lex_one(s, p);
+      if (l.kind == Lx::Error) return {l.fault, l.begin};
+      p = l.next;
+      continue;
+    }
+    if (c == '#' && p + 1 < n && d[p + 1] == '(') {
+      if (depth == kMaxDepth) return {Fault::TooDeep, p};
+      stack[depth++] = 'R';
+      p += 2;
+      continue;
+    }
+    if (k & kPunct) {
+      ++p;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') {
+      if (depth == kMaxDepth) return {Fault::TooDeep, p};
+      stack[depth++] = c == '(' ? ')' : c == '[' ? ']' : '}';
+      ++p;
+      continue;
+    }
+    if (c != ')' && c != ']' && c != '}') return {Fault::BadChar, p};
+    if (depth == 0) return {Fault::Unbalanced, p};
+    const char want = stack[--depth];
+    if (want == 'R') {
+      char sep = 0;
+      if (c != ')') return {Fault::Unbalanced, p};
+      size_t t = repetition_tail(s, p + 1, sep);
+      if (t == std::string_view::npos) return {Fault::BadRepetition, p};
+      p = t;
+      continue;
+    }
+    if (want != c) return {Fault::Unbalanced, p};
+    ++p;
   }
+  if (depth != 0) return {Fault::Unclosed, n};
+  return {};
 }
 
 // Not constexpr: reaching one while compiling names the fault in the error.
 void template_has_a_bad_character();
 void template_has_an_unterminated_literal();
-void template_has_a_bad_literal();
 void template_has_a_bad_lifetime();
 void template_has_an_unbalanced_delimiter();
 void template_has_an_unclosed_delimiter();
@@ -428,7 +452,6 @@ consteval void require_valid(std::string_view s) {
     case Fault::None: break;
     case Fault::BadChar: template_has_a_bad_character(); break;
     case Fault::UnterminatedLiteral: template_has_an_unterminated_literal(); break;
-    case Fault::BadLiteral: template_has_a_bad_literal(); break;
     case Fault::BadLifetime: template_has_a_bad_lifetime(); break;
     case Fault::Unbalanced: template_has_an_unbalanced_delimiter(); break;
     case Fault::Unclosed: template_has_an_unclosed_delimiter(); break;
@@ -442,10 +465,7 @@ consteval void require_valid(std::string_view s) {
 // Template text; a literal is checked while compiling.
 class Template {
  public:
-  template <size_t N>
-  consteval Template(const char (&s)[N]) : text_(s, N - 1) {
-    detail::require_valid(text_);
-  }
+  consteval Template(const char* s) : text_(s) { detail::require_valid(text_); }
   // Text known only at run time; faults surface when it is expanded.
   static Template dynamic(std::string_view s) { return Template(s, 0); }
   std::string_view text() const { return text_; }

@@ -1,5 +1,8 @@
 #include "quote/quote.h"
 
+#include "tokens/literal.h"
+#include "tokens/printer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,38 +32,7 @@ using tok::Spacing;
 using tok::Span;
 using tok::TokenStream;
 
-// Tokens as text: a space between trees, none after a joint punctuation
-// nor inside delimiters.
-void render(const TokenStream& s, size_t from, size_t to, bool space, std::string& out) {
-  for (size_t i = from; i < to; i = s[i].next(i)) {
-    const tok::Token& t = s[i];
-    if (space) out += ' ';
-    space = true;
-    switch (t.kind) {
-      case tok::Kind::Ident: out += (t.raw() ? "r#" : "") + t.text; break;
-      case tok::Kind::Literal: out += t.text; break;
-      case tok::Kind::Punct:
-        out += t.text;
-        space = t.spacing() == Spacing::Alone;
-        break;
-      case tok::Kind::Group: {
-        static const char* open[] = {"(", "{", "[", ""};
-        static const char* close[] = {")", "}", "]", ""};
-        auto d = static_cast<size_t>(t.delimiter());
-        out += open[d];
-        render(s, i + 1, i + 1 + t.extent, false, out);
-        out += close[d];
-        break;
-      }
-    }
-  }
-}
-
-std::string str(const TokenStream& s) {
-  std::string out;
-  render(s, 0, s.size(), false, out);
-  return out;
-}
+std::string str(const TokenStream& s) { return tok::to_string(s); }
 
 std::vector<uint32_t> spans(const TokenStream& s) {
   std::vector<uint32_t> out;
@@ -92,8 +64,8 @@ TEST(Quote, OutputWrapperTemplate) {
       "const _: () = { #use_vakto #try_macro #code };",
       {{"use_vakto", use_vakto}, {"try_macro", try_macro}, {"code", code}});
   EXPECT_EQ(str(ts),
-            "# [doc (hidden)] # [allow (non_upper_case_globals , unused_attributes , unused_qualifications)] "
-            "const _ : () = {use_it the_macro impl_here} ;");
+            "#[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications)] "
+            "const _ : () = { use_it the_macro impl_here };");
   // Exact structure of a small piece: kinds, spacing, extents, spans.
   TokenStream want;
   want.push_punct('#');
@@ -144,9 +116,9 @@ TEST(Quote, TryMacroTemplate) {
       "#[allow(unused_macros)] macro_rules! try { ($__expr:expr) => { match $__expr { "
       "_vakto::export::Ok(__val) => __val, _vakto::export::Err(__err) => { return _vakto::export::Err(__err); } } } }");
   EXPECT_EQ(str(ts),
-            "# [allow (unused_macros)] macro_rules ! try {($ __expr : expr) => {match $ __expr "
-            "{_vakto :: export :: Ok (__val) => __val , _vakto :: export :: Err (__err) => {return "
-            "_vakto :: export :: Err (__err) ;}}}}");
+            "#[allow(unused_macros)] macro_rules ! try { ($ __expr : expr) => { match $ __expr { "
+            "_vakto :: export :: Ok(__val) => __val, _vakto :: export :: Err(__err) => { return "
+            "_vakto :: export :: Err(__err); } } } }");
   for (const tok::Token& t : ts.tokens()) EXPECT_TRUE(t.span.is_call_site());
 }
 
@@ -163,7 +135,7 @@ TEST(Quote, LiteralsAndIdentifiers) {
       {"0x1f", tok::Kind::Literal, uint8_t(LitKind::Int), "0x1f"},
       {"1.5", tok::Kind::Literal, uint8_t(LitKind::Float), "1.5"},
       {"1e-3", tok::Kind::Literal, uint8_t(LitKind::Float), "1e-3"},
-      {"2f64", tok::Kind::Literal, uint8_t(LitKind::Float), "2f64"},
+      {"2f64", tok::Kind::Literal, uint8_t(LitKind::Int), "2f64"},  // as the lexer: an integer token
       {R"x("a\"b)")x", tok::Kind::Literal, uint8_t(LitKind::Str), R"x("a\"b)")x"},
       {R"(r#"x"y"#)", tok::Kind::Literal, uint8_t(LitKind::RawStr), R"(r#"x"y"#)"},
       {R"(b"x")", tok::Kind::Literal, uint8_t(LitKind::ByteStr), R"(b"x")"},
@@ -183,9 +155,12 @@ TEST(Quote, LiteralsAndIdentifiers) {
     EXPECT_EQ(ts[0].kind, c.kind) << c.text;
     EXPECT_EQ(ts[0].sub, c.sub) << c.text;
     EXPECT_EQ(ts[0].text, c.token_text) << c.text;
+    if (ts[0].is_literal()) {
+      EXPECT_EQ(tok::classify_literal(ts[0].text), ts[0].lit_kind()) << c.text;
+    }
   }
   // Brackets inside literals are text, not groups.
-  EXPECT_EQ(str(quote(R"x(f(")", ']', r#"}"#))x")), R"x(f (")" , ']' , r#"}"#))x");
+  EXPECT_EQ(str(quote(R"x(f(")", ']', r#"}"#))x")), R"x(f(")", ']', r#"}"#))x");
 }
 
 TEST(Quote, ValuesOfEveryKind) {
@@ -196,9 +171,9 @@ TEST(Quote, ValuesOfEveryKind) {
   std::optional<tok::Ident> none, some = tok::Ident{"opt", false, {}};
   TokenStream ts = quote("#id #pu #li #thing [#none] [#some]",
                          {{"id", id}, {"pu", pu}, {"li", li}, {"thing", thing}, {"none", none}, {"some", some}});
-  EXPECT_EQ(str(ts), "name + 7 thing ! [] [opt]");
+  EXPECT_EQ(str(ts), "name + 7 thing![] [opt]");
   // Temporaries live for the whole call.
-  EXPECT_EQ(str(quote("let #x = 1;", {{"x", quote::ident("__v", 2)}})), "let __v2 = 1 ;");
+  EXPECT_EQ(str(quote("let #x = 1;", {{"x", quote::ident("__v", 2)}})), "let __v2 = 1;");
 }
 
 TEST(Quote, Repetitions) {
@@ -212,10 +187,10 @@ TEST(Quote, Repetitions) {
   };
   const Case cases[] = {
       {[&] { return quote("{ #(#names: #vals),* }", {{"names", names}, {"vals", vals}}); },
-       "{a : 1 , b : 2 , c : 3}"},
-      {[&] { return quote("(#(#names,)*)", {{"names", names}}); }, "(a , b , c ,)"},
+       "{ a : 1, b : 2, c : 3 }"},
+      {[&] { return quote("(#(#names,)*)", {{"names", names}}); }, "(a, b, c,)"},
       {[&] { return quote("#(let #names: #ty = #vals;)*", {{"names", names}, {"vals", vals}, {"ty", ty}}); },
-       "let a : T = 1 ; let b : T = 2 ; let c : T = 3 ;"},
+       "let a : T = 1; let b : T = 2; let c : T = 3;"},
       {[&] { return quote("#(#names)|*", {{"names", names}}); }, "a | b | c"},
       {[&] { return quote("[#(#none),*] [#(#none)*]", {{"none", none}}); }, "[] []"},
   };
@@ -226,7 +201,7 @@ TEST(Quote, NestedRepetitionOverListsOfLists) {
   std::vector<tok::Ident> names{quote::ident("x"), quote::ident("y"), quote::ident("z")};
   std::vector<std::vector<tok::Literal>> vals{{quote::lit_u32(1), quote::lit_u32(2)}, {}, {quote::lit_u32(3)}};
   TokenStream ts = quote("#(#names => [#(#vals),*]);*", {{"names", names}, {"vals", vals}});
-  EXPECT_EQ(str(ts), "x => [1u32 , 2u32] ; y => [] ; z => [3u32]");
+  EXPECT_EQ(str(ts), "x => [1u32, 2u32]; y => []; z => [3u32]");
   // Group extents stay right across repetitions.
   EXPECT_EQ(ts[3].extent, 3u);
   EXPECT_EQ(ts[9].extent, 0u);
@@ -246,7 +221,7 @@ TEST(Quote, AppendsIntoExistingStream) {
   TokenStream out = idents({"before"});
   quote::quote_into(out, "{ x }");
   quote::quote_spanned_into(out, Span{2}, "y");
-  EXPECT_EQ(str(out), "before {x} y");
+  EXPECT_EQ(str(out), "before { x } y");
   EXPECT_EQ(out[1].extent, 1u);
   EXPECT_EQ(out[3].span.id, 2u);
 }

@@ -31,16 +31,16 @@ struct Cur {
 };
 
 bool is_strict_keyword(std::string_view s) {
+  // Sorted, for a binary search; every keyword is 2 to 8 characters long.
   static constexpr std::string_view kw[] = {
-      "Self",   "abstract", "as",     "async",  "await",  "become",  "box",     "break",  "const",
-      "continue", "crate",  "do",     "dyn",    "else",   "enum",    "extern",  "false",  "final",
-      "fn",     "for",      "if",     "impl",   "in",     "let",     "loop",    "macro",  "match",
-      "mod",    "move",     "mut",    "override", "priv", "pub",     "ref",     "return", "self",
-      "static", "struct",   "super",  "trait",  "true",   "try",     "type",    "typeof", "unsafe",
-      "unsized", "use",     "virtual", "where", "while",  "yield"};
-  for (auto k : kw)
-    if (k == s) return true;
-  return false;
+      "Self",  "abstract", "as",    "async",   "await",   "become", "box",   "break",  "const", "continue",
+      "crate", "do",       "dyn",   "else",    "enum",    "extern", "false", "final",  "fn",    "for",
+      "if",    "impl",     "in",    "let",     "loop",    "macro",  "match", "mod",    "move",  "mut",
+      "override", "priv",  "pub",   "ref",     "return",  "self",   "static", "struct", "super", "trait",
+      "true",  "try",      "type",  "typeof",  "unsafe",  "unsized", "use",  "virtual", "where", "while",
+      "yield"};
+  if (s.size() < 2 || s.size() > 8) return false;
+  return std::binary_search(std::begin(kw), std::end(kw), s);
 }
 
 // Keywords that may start or be a path segment.
@@ -153,6 +153,7 @@ class Parser {
   };
 
   Ident ident_of(const Token& x) const { return Ident{x.text, x.raw(), x.span}; }
+  static tok::Punct punct_of(const Token& x) { return tok::Punct{x.text[0], x.spacing(), x.span}; }
 
   // Identifier: IDENT, not a keyword (raw identifiers always)
   Ident parse_ident(Cur& c) const {
@@ -659,7 +660,7 @@ class Parser {
   // TypeParamBounds: TypeParamBound ('+' TypeParamBound)* '+'?
   // With `allow_plus` false only one bound is taken.
   std::vector<TypeParamBound> parse_bound_list(Cur& c, bool allow_plus, bool allow_empty,
-                                               std::vector<Span>* plus_spans = nullptr) const {
+                                               std::vector<tok::Punct>* plus_spans = nullptr) const {
     std::vector<TypeParamBound> out;
     if (!is_bound_start(c)) {
       if (allow_empty) return out;
@@ -667,7 +668,7 @@ class Parser {
     }
     out.push_back(parse_bound(c));
     while (allow_plus && is_p(c, '+')) {
-      if (plus_spans) plus_spans->push_back(tk(c)->span);
+      if (plus_spans) plus_spans->push_back(punct_of(*tk(c)));
       bump(c);
       if (!is_bound_start(c)) {
         if (allow_empty) break;  // a trailing `+` where bounds may end
@@ -718,12 +719,12 @@ class Parser {
   }
 
   // LifetimeBounds: (Lifetime ('+' Lifetime)* '+'?)?
-  std::vector<Lifetime> parse_lifetime_bounds(Cur& c, std::vector<Span>* plus_spans) const {
+  std::vector<Lifetime> parse_lifetime_bounds(Cur& c, std::vector<tok::Punct>* plus_spans) const {
     std::vector<Lifetime> out;
     while (is_lifetime(c)) {
       out.push_back(parse_lifetime(c));
       if (!is_p(c, '+')) break;
-      if (plus_spans) plus_spans->push_back(tk(c)->span);
+      if (plus_spans) plus_spans->push_back(punct_of(*tk(c)));
       bump(c);
     }
     return out;
@@ -736,15 +737,17 @@ class Parser {
     Generics g;
     if (!is_p(c, '<')) return g;
     g.lt_token = tk(c)->span;
+    g.lt_spacing = tk(c)->spacing();
     bump(c);
     while (!is_p(c, '>')) {
       g.params.push_back(parse_generic_param(c));
       if (is_p(c, '>')) break;
       if (!is_p(c, ',')) expected(c, "`,` or `>`");
-      g.comma_tokens.push_back(tk(c)->span);
+      g.comma_tokens.push_back(punct_of(*tk(c)));
       bump(c);
     }
     g.gt_token = tk(c)->span;
+    g.gt_spacing = tk(c)->spacing();
     bump(c);
     return g;
   }
@@ -761,7 +764,7 @@ class Parser {
       p.lifetime = parse_lifetime(c);
       if (is_colon(c)) {
         p.colon = true;
-        p.colon_token = tk(c)->span;
+        p.colon_token = punct_of(*tk(c));
         bump(c);
         p.lifetime_bounds = parse_lifetime_bounds(c, &p.plus_tokens);
       }
@@ -774,11 +777,11 @@ class Parser {
       p.ident = parse_ident(c);
       if (!is_colon(c)) expected(c, "`:`");
       p.colon = true;
-      p.colon_token = tk(c)->span;
+      p.colon_token = punct_of(*tk(c));
       bump(c);
       p.const_ty.push_back(parse_type(c, true));
       if (is_eq(c)) {
-        p.eq_token = tk(c)->span;
+        p.eq_token = punct_of(*tk(c));
         bump(c);
         size_t s = c.pos;
         if (is_const_arg_start(c)) {
@@ -796,12 +799,12 @@ class Parser {
     p.ident = parse_ident(c);
     if (is_colon(c)) {
       p.colon = true;
-      p.colon_token = tk(c)->span;
+      p.colon_token = punct_of(*tk(c));
       bump(c);
       p.bounds = parse_bound_list(c, true, true, &p.plus_tokens);
     }
     if (is_eq(c)) {
-      p.eq_token = tk(c)->span;
+      p.eq_token = punct_of(*tk(c));
       bump(c);
       p.default_ty.push_back(parse_type(c, true));
     }
@@ -817,7 +820,7 @@ class Parser {
     while (!c.at_end() && !is_group(c, Delimiter::Brace) && !is_p(c, ';')) {
       w.predicates.push_back(parse_where_predicate(c));
       if (!is_p(c, ',')) break;
-      w.comma_tokens.push_back(tk(c)->span);
+      w.comma_tokens.push_back(punct_of(*tk(c)));
       bump(c);
     }
     return w;

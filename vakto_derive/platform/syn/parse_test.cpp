@@ -361,7 +361,7 @@ TEST(SynParse, ErrorsPointAtTheOffendingToken) {
       {"struct S<const N> {}", "expected `:`", ">"},
       {"struct S<T = > {}", "expected type", ">"},
       {"struct S where T {}", "expected `:`", "{}"},
-      {"struct S { a: Vec<u8 }", "unexpected end of input, expected `>`", "{}"},
+      {"struct S { a: Vec<u8 }", "unexpected end of input, expected `,` or `>`", "{}"},
       {"struct S { a: [u8; ] }", "unexpected end of input, expected expression", "[]"},
       {"struct S { a: *u8 }", "expected `const` or `mut`", "u8"},
       {"struct S { a: dyn }", "unexpected end of input, expected trait bound", "{}"},
@@ -458,40 +458,6 @@ TEST(SynParse, WideInputs) {
 }
 
 // ------------------------------------------------------------ errors render
-
-TEST(SynError, CompileErrorTokens) {
-  Error e = Error::new_at(Span{7}, "bad \"thing\" \\ here\n");
-  e.combine(Error::new_spanned(*lex("a b c"), "second"));
-  TokenStream out = e.to_compile_error();
-  ASSERT_EQ(out.size(), 8u);
-  EXPECT_TRUE(out[0].is_ident("compile_error"));
-  EXPECT_EQ(out[0].span.id, 7u);
-  EXPECT_TRUE(out[1].is_punct('!'));
-  EXPECT_EQ(out[1].spacing(), Spacing::Alone);
-  EXPECT_EQ(out[1].span.id, 7u);
-  EXPECT_TRUE(out[2].is_group());
-  EXPECT_EQ(out[2].delimiter(), Delimiter::Brace);
-  EXPECT_EQ(out[2].extent, 1u);
-  EXPECT_EQ(out[3].text, "\"bad \\\"thing\\\" \\\\ here\\n\"");
-  EXPECT_EQ(out[3].lit_kind(), tok::LitKind::Str);
-  EXPECT_EQ(out[3].span.id, 7u);
-  // Located from the first to the last token.
-  EXPECT_EQ(out[4].span.id, 1u);
-  EXPECT_EQ(out[5].span.id, 1u);
-  EXPECT_EQ(out[6].span.id, 3u);
-  EXPECT_EQ(out[7].span.id, 3u);
-  EXPECT_EQ(out[7].text, "\"second\"");
-  // The literal lexes back to the message.
-  auto back = tok::lex(out[3].text, Span{});
-  ASSERT_FALSE(back.error);
-  Lit l;
-  l.kind = Lit::Kind::Str;
-  l.token = tok::Literal{out[3].text, tok::LitKind::Str, {}};
-  EXPECT_EQ(l.value(), "bad \"thing\" \\ here\n");
-
-  Error empty = Error::new_spanned(TokenStream{}, "m");
-  EXPECT_TRUE(empty.messages[0].start.is_call_site());
-}
 
 // An error at the end of a group points at the group; at the end of the
 // whole input, at its last tree.
@@ -591,6 +557,65 @@ TEST(SynMeta, LitValues) {
     l.kind = Lit::Kind::Str;
     l.token = tok::Literal{(*src)[0].text, (*src)[0].lit_kind(), (*src)[0].span};
     EXPECT_EQ(l.value(), c.value);
+  }
+}
+
+}  // namespace
+}  // namespace syn
+
+namespace syn {
+namespace {
+
+// Random token soup: every entry point returns a value or an error.
+TEST(SynParse, ArbitraryTokensNeverCrash) {
+  const char* atoms[] = {"struct", "enum", "union", "pub", "where", "for", "dyn", "impl", "fn", "const", "mut",
+                         "T", "a", "_", "'", "<", ">", ",", ":", ";", "=", "+", "?", "~", "&", "*", "!", "-",
+                         "#", "1", "\"s\"", "as", "extern", "unsafe", "(", "[", "{", "."};
+  uint32_t seed = 12345;
+  auto rnd = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 3000; ++round) {
+    TokenStream s;
+    std::vector<size_t> open;
+    int n = 1 + rnd() % 40;
+    for (int i = 0; i < n; ++i) {
+      const char* a = atoms[rnd() % (sizeof atoms / sizeof *atoms)];
+      Span sp{static_cast<uint32_t>(i + 1)};
+      std::string_view v = a;
+      if (v == "(" || v == "[" || v == "{" || v == ".") {
+        Delimiter d = v == "(" ? Delimiter::Parenthesis : v == "[" ? Delimiter::Bracket
+                    : v == "{" ? Delimiter::Brace : Delimiter::None;
+        open.push_back(s.open_group(d, sp));
+      } else if (v[0] == '"' || (v[0] >= '0' && v[0] <= '9')) {
+        s.push_literal(v, v[0] == '"' ? tok::LitKind::Str : tok::LitKind::Int, sp);
+      } else if ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z') || v[0] == '_') {
+        s.push_ident(v, sp);
+      } else {
+        s.push_punct(v[0], rnd() % 2 ? Spacing::Joint : Spacing::Alone, sp);
+      }
+      if (!open.empty() && rnd() % 4 == 0) {
+        s.close_group(open.back());
+        open.pop_back();
+      }
+    }
+    while (!open.empty()) {
+      s.close_group(open.back());
+      open.pop_back();
+    }
+    auto src = share(s);
+    (void)parse_derive_input(src);
+    (void)parse_type(src);
+    (void)parse_path(src);
+    (void)parse_expr_path(src);
+    (void)parse_where_clause(src);
+    (void)parse_bounds(src);
+    (void)parse_lifetimes_plus(src);
+    if (auto attrs = parse_outer_attributes(src); attrs.ok())
+      for (const auto& a : *attrs) (void)a.parse_meta();
+    if (auto t = parse_type(src); t.ok()) {
+      EXPECT_EQ(tok::to_token_stream(*t), *src);
+      Visitor v;
+      v.visit_type(*t);
+    }
   }
 }
 

@@ -14,7 +14,15 @@ void to_tokens(const TokenSlice& s, TokenStream& out) {
 
 namespace {
 
-Span at(const std::vector<Span>& spans, size_t i) { return i < spans.size() ? spans[i] : Span{}; }
+// The written punctuation at `i`, else `ch` alone at the call site.
+void punct(TokenStream& out, const std::vector<tok::Punct>& written, size_t i, char ch) {
+  if (i < written.size()) return out.push(written[i]);
+  out.push_punct(ch);
+}
+void punct(TokenStream& out, const tok::Punct& written, char ch) {
+  if (written.ch) return out.push(written);
+  out.push_punct(ch);
+}
 
 void push_path_sep(TokenStream& out, Span span = {}) {
   out.push_punct(':', Spacing::Joint, span);
@@ -63,20 +71,20 @@ void print_args(const PathArguments& a, TokenStream& out) {
   }
 }
 
-void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vector<Span>& plus, TokenStream& out) {
+void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vector<tok::Punct>& plus, TokenStream& out) {
   for (size_t i = 0; i < bounds.size(); ++i) {
-    if (i) out.push_punct('+', Spacing::Alone, at(plus, i - 1));
+    if (i) punct(out, plus, i - 1, '+');
     to_tokens(bounds[i], out);
   }
-  if (!bounds.empty() && plus.size() >= bounds.size()) out.push_punct('+', Spacing::Alone, plus[bounds.size() - 1]);
+  if (!bounds.empty() && plus.size() >= bounds.size()) out.push(plus[bounds.size() - 1]);
 }
 
-void print_lifetime_list(const std::vector<Lifetime>& lts, const std::vector<Span>& plus, TokenStream& out) {
+void print_lifetime_list(const std::vector<Lifetime>& lts, const std::vector<tok::Punct>& plus, TokenStream& out) {
   for (size_t i = 0; i < lts.size(); ++i) {
-    if (i) out.push_punct('+', Spacing::Alone, at(plus, i - 1));
+    if (i) punct(out, plus, i - 1, '+');
     to_tokens(lts[i], out);
   }
-  if (!lts.empty() && plus.size() >= lts.size()) out.push_punct('+', Spacing::Alone, plus[lts.size() - 1]);
+  if (!lts.empty() && plus.size() >= lts.size()) out.push(plus[lts.size() - 1]);
 }
 
 void print_attrs(const std::vector<Attribute>& attrs, TokenStream& out) {
@@ -90,28 +98,28 @@ void print_param(const GenericParam& p, TokenStream& out, bool with_defaults) {
     case GenericParam::Kind::Lifetime:
       to_tokens(p.lifetime, out);
       if (p.colon || !p.lifetime_bounds.empty()) {
-        out.push_punct(':', Spacing::Alone, p.colon_token);
+        punct(out, p.colon_token, ':');
         print_lifetime_list(p.lifetime_bounds, p.plus_tokens, out);
       }
       break;
     case GenericParam::Kind::Type:
       out.push(p.ident);
       if (p.colon || !p.bounds.empty()) {
-        out.push_punct(':', Spacing::Alone, p.colon_token);
+        punct(out, p.colon_token, ':');
         print_plus_list(p.bounds, p.plus_tokens, out);
       }
       if (with_defaults && !p.default_ty.empty()) {
-        out.push_punct('=', Spacing::Alone, p.eq_token);
+        punct(out, p.eq_token, '=');
         to_tokens(p.default_ty.front(), out);
       }
       break;
     case GenericParam::Kind::Const:
       out.push_ident("const", p.const_token);
       out.push(p.ident);
-      out.push_punct(':', Spacing::Alone, p.colon_token);
+      punct(out, p.colon_token, ':');
       if (!p.const_ty.empty()) to_tokens(p.const_ty.front(), out);
       if (with_defaults && p.default_expr) {
-        out.push_punct('=', Spacing::Alone, p.eq_token);
+        punct(out, p.eq_token, '=');
         to_tokens(*p.default_expr, out);
       }
       break;
@@ -120,14 +128,14 @@ void print_param(const GenericParam& p, TokenStream& out, bool with_defaults) {
 
 void print_params(const Generics& g, TokenStream& out, bool with_defaults, bool trailing) {
   if (g.params.empty()) return;
-  out.push_punct('<', Spacing::Alone, g.lt_token);
+  out.push_punct('<', trailing ? g.lt_spacing : Spacing::Alone, g.lt_token);
   for (size_t i = 0; i < g.params.size(); ++i) {
-    if (i) out.push_punct(',', Spacing::Alone, at(g.comma_tokens, i - 1));
+    if (i) punct(out, g.comma_tokens, i - 1, ',');
     print_param(g.params[i], out, with_defaults);
   }
   if (trailing && g.comma_tokens.size() >= g.params.size())
-    out.push_punct(',', Spacing::Alone, g.comma_tokens[g.params.size() - 1]);
-  out.push_punct('>', Spacing::Alone, g.gt_token);
+    out.push(g.comma_tokens[g.params.size() - 1]);
+  out.push_punct('>', trailing ? g.gt_spacing : Spacing::Alone, g.gt_token);
 }
 
 }  // namespace
@@ -209,7 +217,7 @@ void to_tokens(const Type& t, TokenStream& out) {
     case Type::Kind::Infer: out.push_ident("_"); break;
     case Type::Kind::TraitObject: case Type::Kind::ImplTrait:
       out.push_ident(t.kind == Type::Kind::ImplTrait ? "impl" : "dyn");
-      print_plus_list(t.bounds, {}, out);
+      print_plus_list(t.bounds, std::vector<tok::Punct>{}, out);
       break;
     default:
       throw tok::InternalError("cannot print an unparsed type of this kind");
@@ -261,7 +269,7 @@ void to_tokens(const WherePredicate& p, TokenStream& out) {
     to_tokens(p.bounded_ty.front(), out);
   }
   out.push_punct(':');
-  print_plus_list(p.bounds, {}, out);
+  print_plus_list(p.bounds, std::vector<tok::Punct>{}, out);
 }
 
 WhereClause& Generics::make_where_clause() {
@@ -281,7 +289,7 @@ void to_tokens(const Generics::TypeGenerics& tg, TokenStream& out) {
   if (tg.turbofish) push_path_sep(out);
   out.push_punct('<', Spacing::Alone, g.lt_token);
   for (size_t i = 0; i < g.params.size(); ++i) {
-    if (i) out.push_punct(',', Spacing::Alone, at(g.comma_tokens, i - 1));
+    if (i) punct(out, g.comma_tokens, i - 1, ',');
     const GenericParam& p = g.params[i];
     if (p.kind == GenericParam::Kind::Lifetime) {
       to_tokens(p.lifetime, out);
@@ -297,11 +305,11 @@ void to_tokens(const Generics::WhereView& wv, TokenStream& out) {
   if (!w || w->predicates.empty()) return;
   out.push_ident("where", w->where_token);
   for (size_t i = 0; i < w->predicates.size(); ++i) {
-    if (i) out.push_punct(',', Spacing::Alone, at(w->comma_tokens, i - 1));
+    if (i) punct(out, w->comma_tokens, i - 1, ',');
     to_tokens(w->predicates[i], out);
   }
   if (w->comma_tokens.size() >= w->predicates.size())
-    out.push_punct(',', Spacing::Alone, w->comma_tokens[w->predicates.size() - 1]);
+    out.push(w->comma_tokens[w->predicates.size() - 1]);
 }
 
 void to_tokens(const Field& f, TokenStream& out) { to_tokens(f.tokens, out); }
@@ -374,7 +382,7 @@ std::string unquote(std::string_view s) {
       case '\'': out.push_back('\''); break;
       case '"': out.push_back('"'); break;
       case 'x':
-        if (i + 2 < body.size() + 0 && hex_digit(body[i + 1]) >= 0 && hex_digit(body[i + 2]) >= 0) {
+        if (i + 2 < body.size() && hex_digit(body[i + 1]) >= 0 && hex_digit(body[i + 2]) >= 0) {
           out.push_back(static_cast<char>(hex_digit(body[i + 1]) * 16 + hex_digit(body[i + 2])));
           i += 2;
         }

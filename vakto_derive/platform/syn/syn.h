@@ -254,12 +254,13 @@ struct GenericParam {
   std::vector<Type> default_ty;        // Type: zero or one
   std::optional<TokenSlice> default_expr;  // Const
   // Punctuation as written, so that an untouched parameter prints back with
-  // its own spans; missing entries print at the call site.
+  // its own spans and spacing; missing entries print as alone punctuation
+  // at the call site (a `ch` of 0 means not written).
   Span const_token;
-  bool colon = false;               // `:` written, even with no bounds
-  Span colon_token;
-  std::vector<Span> plus_tokens;    // one more than the separators: a trailing `+`
-  Span eq_token;
+  bool colon = false;                   // `:` written, even with no bounds
+  tok::Punct colon_token;
+  std::vector<tok::Punct> plus_tokens;  // as many as bounds: a trailing `+`
+  tok::Punct eq_token;
 };
 
 // One predicate: `T: A + B`, `for<'a> &'a T: A`, `'a: 'b`.
@@ -278,7 +279,7 @@ void to_tokens(const WherePredicate& p, TokenStream& out);
 struct WhereClause {
   Span where_token;
   std::vector<WherePredicate> predicates;
-  std::vector<Span> comma_tokens;  // as written; as many as predicates: a trailing `,`
+  std::vector<tok::Punct> comma_tokens;  // as written; as many as predicates: a trailing `,`
 };
 
 struct Generics {
@@ -286,7 +287,9 @@ struct Generics {
   Span gt_token;
   std::vector<GenericParam> params;
   std::optional<WhereClause> where_clause;
-  std::vector<Span> comma_tokens;  // as written; as many as params: a trailing `,`
+  std::vector<tok::Punct> comma_tokens;  // as written; as many as params: a trailing `,`
+  tok::Spacing lt_spacing = tok::Spacing::Alone;  // as written; split forms print alone
+  tok::Spacing gt_spacing = tok::Spacing::Alone;
 
   WhereClause& make_where_clause();
   struct ImplGenerics { const Generics* g; };   // <'a: 'b, T: Clone, const N: usize>

@@ -357,7 +357,13 @@ class Lexer {
   Lexer(std::string_view src, SpanTable* table, Span fixed) : src_(src), table_(table), fixed_(fixed) {}
 
   LexResult run() {
-    out_.reserve(src_.size() / 4 + 4);
+    out_.reserve(src_.size() / 4 + 16);
+    if (table_) {
+      // Geometric, as one table may collect many small lexes.
+      auto& r = table_->ranges;
+      size_t want = r.size() + src_.size() / 2 + 4;
+      if (want > r.capacity()) r.reserve(std::max(want, 2 * r.capacity()));
+    }
     while (!error_ && i_ < src_.size()) step();
     if (!error_ && !stack_.empty()) fail("this file contains an unclosed delimiter", stack_.back().offset);
     LexResult r;
@@ -425,12 +431,11 @@ class Lexer {
   }
 
   void push(Kind kind, uint8_t sub, Span sp, std::string_view text) {
-    Token t;
+    Token& t = out_.emplace_back();
     t.kind = kind;
     t.sub = sub;
     t.span = sp;
     t.text.assign(text);
-    out_.push_back(std::move(t));
   }
 
   // Index just past the identifier characters starting at `j`.
@@ -534,7 +539,7 @@ class Lexer {
 
   void ident() {
     size_t end = ident_end(i_);
-    if (end == i_) end = i_ + 1;  // not reached: callers checked the start
+    if (end == i_) throw InternalError("lexer: identifier without a start character");
     push(Kind::Ident, 0, span(i_, end), src_.substr(i_, end - i_));
     i_ = end;
   }
@@ -780,9 +785,12 @@ class Lexer {
   // Emits `#[doc = r"..."]` for the comment [start, end) with text [from, to).
   void doc(size_t start, size_t end, size_t from, size_t to, bool inner) {
     std::string_view text = src_.substr(from, to - from);
-    for (size_t k = 0; k < text.size(); ++k)
-      if (text[k] == '\r' && (k + 1 >= text.size() || text[k + 1] != '\n'))
-        return fail("bare CR not allowed in doc-comment", from + k);
+    for (size_t k = 0; k < text.size();) {
+      size_t at = k;
+      int32_t cp = decode_utf8(text, k);
+      if (cp < 0) return fail("invalid UTF-8 in source", from + at);
+      if (cp == '\r' && (k >= text.size() || text[k] != '\n')) return fail("bare CR not allowed in doc-comment", from + at);
+    }
     // Fewest hashes that keep the text from closing the raw string early.
     size_t hashes = 0, run = 0;
     for (char ch : text) {

@@ -44,6 +44,12 @@ struct LexResult {
   std::optional<LexError> error;  // set: `stream` is unusable
 };
 
+// Tokens come out as the compiler hands them to a derive: single-character
+// puncts, joint when the next character starts another punct (a comment, a
+// lifetime or a char literal does not); a lifetime is a joint `'` then an
+// identifier; `-1` is a `-` then a literal. A fault is a value (`error`),
+// never a crash; nesting depth is unbounded.
+//
 // Lexes `src`, giving each token tree a fresh span recorded in `table`
 // (a group's span covers both delimiters). Comments are skipped; doc
 // comments become `#[doc = r"..."]` (`#![doc = ...]` for inner ones), all

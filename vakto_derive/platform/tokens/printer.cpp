@@ -154,7 +154,7 @@ class Printer {
           if (p.is_punct('/') && (s_[b.index].is_punct('/') || s_[b.index].is_punct('*'))) return Gap::Space;
           return Gap::Glue;
         }
-        if (b.ev == Ev::Close) return Gap::Tight;
+        if (b.ev == Ev::Close || b.ev == Ev::Open) return Gap::Tight;
         return Gap::Space;
       }
       if (p.is_punct('#') && is_open(b, Delimiter::Bracket)) return Gap::Tight;

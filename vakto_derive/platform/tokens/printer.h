@@ -8,16 +8,25 @@
 
 namespace tok {
 
-// One line; a space between two trees except after a joint punctuation, so
-// that the text lexes back to the same trees. Used by tests and messages.
+// One line, lexing back to the same trees: one space between trees, none
+// after a joint punctuation (`::`, `+=`) nor inside `()`/`[]`, none before a
+// `,` or `;` that follows a non-punctuation, none in `#[`, `f(`, `v[`,
+// `name!(`; braces are padded: `S { a : 1 }`, `{}`. A lifetime's quote
+// touches its name (`'a`). Where touching would lex differently (`/` then
+// `/`), a space goes in. Invisible groups print as their bodies.
 std::string to_string(const TokenStream& s);
 
-// Readable layout for people: a line break after `;` and around braced
-// bodies, indentation by depth. Lexes back to the same trees.
+// Readable layout of generated code for people: a line break after `;`
+// and `,` at brace level (not inside generics), braced bodies as indented
+// blocks (4 spaces), `#[..]` attributes on their own line, `} else {`
+// kept together. Only whitespace differs from to_string, so it lexes back
+// to the same trees. No trailing newline.
 std::string pretty(const TokenStream& s);
 
-// One line per token: depth, kind, text, spacing or delimiter, and the span
-// (as line:column-line:column when `table` knows it, else its id).
+// One line per token, indented two spaces per depth: kind, text (`r#` for
+// raw identifiers), then Joint/Alone for puncts, the form for literals
+// (`Literal Str "s"`), the delimiter for groups (`Group Brace`), and the
+// span as line:column-line:column when `table` knows it, else `#id`.
 std::string dump(const TokenStream& s, const SpanTable* table);
 
 }  // namespace tok

@@ -164,13 +164,9 @@ std::string dump(const ast::Container& cont) {
   return out;
 }
 
-std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
-  Ctxt cx;
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
-  std::optional<std::vector<syn::Error>> errors = cx.check();
-  if (!errors) return cont ? dump(*cont) : std::string();
+std::string render_errors(const std::vector<syn::Error>& errors, const tok::SpanTable* table) {
   std::string out;
-  for (const syn::Error& e : *errors) {
+  for (const syn::Error& e : errors) {
     for (const syn::ErrorMessage& m : e.messages) {
       out += "error";
       const tok::SourceRange* a = table ? table->find(m.start) : nullptr;
@@ -185,6 +181,14 @@ std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::
     }
   }
   return out;
+}
+
+std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
+  Ctxt cx;
+  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
+  std::optional<std::vector<syn::Error>> errors = cx.check();
+  if (errors) return render_errors(*errors, table);
+  return cont ? dump(*cont) : std::string();
 }
 
 }  // namespace vakto_derive::internals

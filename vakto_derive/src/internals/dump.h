@@ -18,4 +18,8 @@ std::string dump(const ast::Container& cont);
 // when `table` knows the span) instead, in the order recorded.
 std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table = nullptr);
 
+// "error at L:C-L:C: message" per message ("at call site" for span 0; no
+// position when `table` does not know the span).
+std::string render_errors(const std::vector<syn::Error>& errors, const tok::SpanTable* table);
+
 }  // namespace vakto_derive::internals

@@ -1,20 +1,159 @@
 #include "ser.h"
 
+#include "bound.h"
+#include "dummy.h"
 #include "internals/ast.h"
 #include "internals/ctxt.h"
+#include "pretend.h"
+#include "quote/quote.h"
+#include "ser/ser_internal.h"
 
 namespace vakto_derive::ser {
 
+using internals::Derive;
+using ast::Style;
+
+namespace {
+
+syn::Path ident_path(const tok::Ident& id) {
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{id, {}});
+  return p;
+}
+
+syn::Path framework_serialize_path() {
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{quote::ident("_vakto"), {}});
+  p.segments.push_back(syn::PathSegment{quote::ident("Serialize"), {}});
+  return p;
+}
+
+}  // namespace
+
+Parameters::Parameters(const ast::Container& cont)
+    : self_var(quote::ident(cont.attrs.remote() ? "__self" : "self")),
+      this_(cont.attrs.remote() ? *cont.attrs.remote() : ident_path(cont.ident)),
+      generics(build_generics(cont)),
+      is_remote(cont.attrs.remote() != nullptr),
+      is_packed(cont.attrs.is_packed()) {}
+
+std::string Parameters::type_name() const {
+  if (this_.segments.empty()) throw tok::InternalError("called `Option::unwrap()` on a `None` value");
+  const tok::Ident& id = this_.segments.back().ident;
+  return id.raw ? "r#" + id.name : id.name;
+}
+
+namespace {
+tok::Span first_span(const syn::TokenSlice& t) {
+  return t.empty() ? tok::Span::call_site() : (*t.src)[t.begin].span;
+}
+}  // namespace
+
+// The field's own start, after its attributes: the compiler labels the call
+// at this one token, and `#[vakto(...)]` would say nothing about the type.
+tok::Span field_span(const ast::Field& field) {
+  const syn::Field& f = *field.original;
+  if (!f.vis.empty()) return first_span(f.vis);
+  if (f.ident) return f.ident->span;
+  return first_span(f.ty.tokens);
+}
+
+void precondition(const Ctxt& cx, const ast::Container& cont) {
+  switch (cont.attrs.identifier()) {
+    case attr::Identifier::No: break;
+    case attr::Identifier::Field:
+      cx.error_spanned_by(*cont.original, "field identifiers cannot be serialized");
+      break;
+    case attr::Identifier::Variant:
+      cx.error_spanned_by(*cont.original, "variant identifiers cannot be serialized");
+      break;
+  }
+}
+
+bool needs_serialize_bound(const attr::Field& field, const attr::Variant* variant) {
+  return !field.skip_serializing() && !field.serialize_with() && !field.ser_bound() &&
+         (!variant || (!variant->skip_serializing() && !variant->serialize_with() && !variant->ser_bound()));
+}
+
+syn::Generics build_generics(const ast::Container& cont) {
+  syn::Generics generics = bound::without_defaults(*cont.generics);
+  generics = bound::with_where_predicates_from_fields(cont, generics,
+                                                      [](const attr::Field& f) { return f.ser_bound(); });
+  generics = bound::with_where_predicates_from_variants(cont, generics,
+                                                        [](const attr::Variant& v) { return v.ser_bound(); });
+  if (const auto* predicates = cont.attrs.ser_bound()) return bound::with_where_predicates(generics, *predicates);
+  return bound::with_bound(cont, generics, needs_serialize_bound, framework_serialize_path());
+}
+
+Style effective_style(const ast::Variant& variant) {
+  if (variant.style == Style::Newtype && variant.fields.front().attrs.skip_serializing()) return Style::Unit;
+  return variant.style;
+}
+
+Fragment serialize_body(const ast::Container& cont, const Parameters& params) {
+  if (cont.attrs.transparent()) return serialize_transparent(cont, params);
+  if (const syn::Type* into = cont.attrs.type_into()) return serialize_into(params, *into);
+  if (cont.data.is_enum()) return serialize_enum(params, cont.data.variants, cont.attrs);
+  switch (cont.data.style) {
+    case Style::Struct: return serialize_struct(params, cont.data.fields, cont.attrs);
+    case Style::Tuple: return serialize_tuple_struct(params, cont.data.fields, cont.attrs);
+    case Style::Newtype:
+      if (cont.data.fields.empty()) throw tok::InternalError("a newtype struct without its field");
+      return serialize_newtype_struct(params, cont.data.fields.front(), cont.attrs);
+    case Style::Unit: return serialize_unit_struct(cont.attrs);
+  }
+  throw tok::InternalError("internal error: entered unreachable code");
+}
+
 std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input) {
-  using namespace internals;
   Ctxt cx;
   std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize);
   if (!cont) {
     if (auto errors = cx.check()) return std::move(*errors);
-    return tok::TokenStream{};
+    throw tok::InternalError("no model and no error recorded");
   }
+  precondition(cx, *cont);
   if (auto errors = cx.check()) return std::move(*errors);
-  return tok::TokenStream{};
+
+  const Parameters params(*cont);
+  const fragment::Stmts body = Stmts(serialize_body(*cont, params));
+  const syn::Path vakto_path = cont->attrs.vakto_path();
+  const auto impl_generics = params.generics.impl_generics();
+  const auto ty_generics = params.generics.type_generics();
+  const auto where_clause = params.generics.where_view();
+
+  tok::TokenStream item;
+  if (const syn::Path* remote = cont->attrs.remote()) {
+    const tok::TokenStream pretend = pretend::pretend_used(*cont);
+    item = quote::quote(R"(
+      impl #impl_generics #ident #ty_generics #where_clause {
+          #vis fn serialize<__S>(__self: &#remote #ty_generics, __serializer: __S)
+              -> #vakto_path::export::Result<__S::Ok, __S::Error>
+          where
+              __S: #vakto_path::Serializer,
+          {
+              #pretend
+              #body
+          }
+      }
+    )", {{"impl_generics", impl_generics}, {"ident", cont->ident}, {"ty_generics", ty_generics},
+         {"where_clause", where_clause}, {"vis", input.vis}, {"remote", *remote}, {"vakto_path", vakto_path},
+         {"pretend", pretend}, {"body", body}});
+  } else {
+    item = quote::quote(R"(
+      #[automatically_derived]
+      impl #impl_generics #vakto_path::Serialize for #ident #ty_generics #where_clause {
+          fn serialize<__S>(&self, __serializer: __S) -> #vakto_path::export::Result<__S::Ok, __S::Error>
+          where
+              __S: #vakto_path::Serializer,
+          {
+              #body
+          }
+      }
+    )", {{"impl_generics", impl_generics}, {"vakto_path", vakto_path}, {"ident", cont->ident},
+         {"ty_generics", ty_generics}, {"where_clause", where_clause}, {"body", body}});
+  }
+  return dummy::wrap_in_const(cont->attrs.custom_vakto_path(), std::move(item));
 }
 
 }  // namespace vakto_derive::ser

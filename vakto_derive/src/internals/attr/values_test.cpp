@@ -72,6 +72,19 @@ TEST(VaktoMetaItems, ReadsOnlyVaktoListsAndReportsOtherForms) {
   EXPECT_EQ(in.errors(cx), (Strings{"2:3: expected #[vakto(...)]", "2:12: expected #[vakto(...)]"}));
 }
 
+TEST(VaktoMetaItems, UnreadableAttributeGivesTheParserErrorUnchanged) {
+  Input in("#[vakto(rename = )] struct S;");
+  Ctxt cx;
+  syn::Result<syn::Meta> direct = in.item.attrs[0].parse_meta();
+  ASSERT_FALSE(direct.ok());
+  EXPECT_FALSE(get_vakto_meta_items(cx, in.item.attrs[0]).has_value());
+  auto errors = cx.check();
+  ASSERT_TRUE(errors.has_value());
+  ASSERT_EQ(errors->size(), 1u);
+  EXPECT_EQ((*errors)[0].message(), direct.error().message());
+  EXPECT_EQ((*errors)[0].messages[0].start.id, direct.error().messages[0].start.id);
+}
+
 TEST(Renames, RepeatedKeyFailsTheListAtTheSecondKey) {
   struct Row {
     const char* attr;

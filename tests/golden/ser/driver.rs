@@ -1,0 +1,46 @@
+struct S<T> {
+    a: T,
+}
+// ---
+struct D<T = i32> {
+    a: T,
+}
+// ---
+#[vakto(crate = "x::y")]
+struct C<T> {
+    a: T,
+}
+// ---
+#[vakto(remote = "Other")]
+pub struct Local<T> {
+    a: T,
+}
+// ---
+#[vakto(remote = "a::b::Other")]
+enum LocalEnum {
+    #[vakto(skip_serializing)]
+    Gone,
+    Kept(u8),
+}
+// ---
+#[vakto(field_identifier)]
+enum F {
+    A,
+    B,
+}
+// ---
+#[vakto(variant_identifier)]
+enum V {
+    A,
+}
+// ---
+#[vakto(bound = "T: Clone")]
+struct B<T, U> {
+    #[vakto(bound = "U: Copy")]
+    u: U,
+    t: T,
+}
+// ---
+union U {
+    a: u8,
+}

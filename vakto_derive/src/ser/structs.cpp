@@ -1,0 +1,261 @@
+#include <cstdint>
+#include <limits>
+
+#include "quote/quote.h"
+#include "ser/ser_internal.h"
+
+namespace vakto_derive::ser {
+
+using internals::TagType;
+
+tok::TokenStream serialize_field(StructTrait t, tok::Span span) {
+  switch (t) {
+    case StructTrait::SerializeMap: return quote::quote_spanned(span, "_vakto::ser::SerializeMap::serialize_entry");
+    case StructTrait::SerializeStruct:
+      return quote::quote_spanned(span, "_vakto::ser::SerializeStruct::serialize_field");
+    case StructTrait::SerializeStructVariant:
+      return quote::quote_spanned(span, "_vakto::ser::SerializeStructVariant::serialize_field");
+  }
+  throw tok::InternalError("internal error: entered unreachable code");
+}
+
+std::optional<tok::TokenStream> skip_field(StructTrait t, tok::Span span) {
+  switch (t) {
+    case StructTrait::SerializeMap: return std::nullopt;
+    case StructTrait::SerializeStruct: return quote::quote_spanned(span, "_vakto::ser::SerializeStruct::skip_field");
+    case StructTrait::SerializeStructVariant:
+      return quote::quote_spanned(span, "_vakto::ser::SerializeStructVariant::skip_field");
+  }
+  throw tok::InternalError("internal error: entered unreachable code");
+}
+
+tok::TokenStream serialize_element(TupleTrait t, tok::Span span) {
+  switch (t) {
+    case TupleTrait::SerializeTuple: return quote::quote_spanned(span, "_vakto::ser::SerializeTuple::serialize_element");
+    case TupleTrait::SerializeTupleStruct:
+      return quote::quote_spanned(span, "_vakto::ser::SerializeTupleStruct::serialize_field");
+    case TupleTrait::SerializeTupleVariant:
+      return quote::quote_spanned(span, "_vakto::ser::SerializeTupleVariant::serialize_field");
+  }
+  throw tok::InternalError("internal error: entered unreachable code");
+}
+
+std::optional<tok::Ident> mut_if(bool is_mut) {
+  if (is_mut) return quote::ident("mut");
+  return std::nullopt;
+}
+
+tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member) {
+  const tok::Ident& self_var = params.self_var;
+  const syn::ExprPath* getter = field.attrs.getter();
+  if (getter) {
+    if (!params.is_remote)
+      throw tok::InternalError("internal error: entered unreachable code: getter is only allowed for remote impls");
+    return quote::quote("_vakto::private::ser::constrain::<#ty>(&#getter(#self_var))",
+                        {{"ty", *field.ty}, {"getter", *getter}, {"self_var", self_var}});
+  }
+  // A packed field may be unaligned: copy it out before borrowing.
+  tok::TokenStream inner = params.is_packed
+                               ? quote::quote("&{#self_var.#member}", {{"self_var", self_var}, {"member", member}})
+                               : quote::quote("&#self_var.#member", {{"self_var", self_var}, {"member", member}});
+  if (!params.is_remote) return inner;
+  return quote::quote("_vakto::private::ser::constrain::<#ty>(#inner)", {{"ty", *field.ty}, {"inner", inner}});
+}
+
+namespace {
+
+bool any_serialized(const std::vector<ast::Field>& fields) {
+  for (const ast::Field& f : fields)
+    if (!f.attrs.skip_serializing()) return true;
+  return false;
+}
+
+tok::Literal container_name(const attr::Container& cattrs) {
+  return quote::lit_str(cattrs.name().serialize_name());
+}
+
+// `+ 1` per serialized field, or `+ if skip(field) { 0 } else { 1 }`.
+std::vector<tok::TokenStream> length_terms(const Parameters& params, const std::vector<ast::Field>& fields) {
+  std::vector<tok::TokenStream> terms;
+  for (const ast::Field& field : fields) {
+    if (field.attrs.skip_serializing()) continue;
+    if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if()) {
+      tok::TokenStream field_expr = get_member(params, field, field.member);
+      terms.push_back(quote::quote("if #skip_if(#field_expr) { 0 } else { 1 }",
+                                   {{"skip_if", *skip_if}, {"field_expr", field_expr}}));
+    } else {
+      terms.push_back(quote::quote("1"));
+    }
+  }
+  return terms;
+}
+
+}  // namespace
+
+std::vector<tok::TokenStream> serialize_tuple_struct_visitor(const std::vector<ast::Field>& fields,
+                                                             const Parameters& params, bool is_enum,
+                                                             TupleTrait tuple_trait) {
+  std::vector<tok::TokenStream> out;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const ast::Field& field = fields[i];
+    if (field.attrs.skip_serializing()) continue;
+    tok::TokenStream field_expr = is_enum ? tok::to_token_stream(quote::ident("__field", i))
+                                          : get_member(params, field, field.member);
+    std::optional<tok::TokenStream> skip;
+    if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
+      skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
+    if (const syn::ExprPath* path = field.attrs.serialize_with())
+      field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+    tok::TokenStream func = serialize_element(tuple_trait, field_span(field));
+    tok::TokenStream ser = quote::quote("try!(#func(&mut __vakto_state, #field_expr));",
+                                        {{"func", func}, {"field_expr", field_expr}});
+    out.push_back(skip ? quote::quote("if !#skip { #ser }", {{"skip", *skip}, {"ser", ser}}) : std::move(ser));
+  }
+  return out;
+}
+
+std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Field>& fields,
+                                                       const Parameters& params, bool is_enum,
+                                                       StructTrait struct_trait) {
+  std::vector<tok::TokenStream> out;
+  for (const ast::Field& field : fields) {
+    if (field.attrs.skip_serializing()) continue;
+    tok::TokenStream field_expr =
+        is_enum ? tok::to_token_stream(field.member) : get_member(params, field, field.member);
+    tok::Literal key = quote::lit_str(field.attrs.name().serialize_name());
+    std::optional<tok::TokenStream> skip;
+    if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
+      skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
+    if (const syn::ExprPath* path = field.attrs.serialize_with())
+      field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+    const tok::Span span = field_span(field);
+    tok::TokenStream write;
+    if (field.attrs.flatten()) {
+      tok::TokenStream ser = quote::quote_spanned(span, "_vakto::Serialize::serialize");
+      write = quote::quote("try!(#ser(&#field_expr, _vakto::private::ser::FlatMapSerializer(&mut __vakto_state)));",
+                           {{"ser", ser}, {"field_expr", field_expr}});
+    } else {
+      tok::TokenStream func = serialize_field(struct_trait, span);
+      write = quote::quote("try!(#func(&mut __vakto_state, #key, #field_expr));",
+                           {{"func", func}, {"key", key}, {"field_expr", field_expr}});
+    }
+    if (!skip) {
+      out.push_back(std::move(write));
+    } else if (std::optional<tok::TokenStream> skip_func = skip_field(struct_trait, span)) {
+      out.push_back(quote::quote(R"(
+        if !#skip {
+            #write
+        } else {
+            try!(#skip_func(&mut __vakto_state, #key));
+        }
+      )", {{"skip", *skip}, {"write", write}, {"skip_func", *skip_func}, {"key", key}}));
+    } else {
+      out.push_back(quote::quote("if !#skip { #write }", {{"skip", *skip}, {"write", write}}));
+    }
+  }
+  return out;
+}
+
+Fragment serialize_transparent(const ast::Container& cont, const Parameters& params) {
+  if (cont.data.is_enum()) throw tok::InternalError("internal error: entered unreachable code");
+  const ast::Field* field = nullptr;
+  for (const ast::Field& f : cont.data.fields) {
+    if (f.attrs.transparent()) {
+      field = &f;
+      break;
+    }
+  }
+  if (!field) throw tok::InternalError("called `Option::unwrap()` on a `None` value");
+  tok::TokenStream ser = field->attrs.serialize_with()
+                             ? tok::to_token_stream(*field->attrs.serialize_with())
+                             : quote::quote_spanned(field_span(*field), "_vakto::Serialize::serialize");
+  return Fragment::block(quote::quote("#ser(&#self_var.#member, __serializer)",
+                                      {{"ser", ser}, {"self_var", params.self_var}, {"member", field->member}}));
+}
+
+Fragment serialize_into(const Parameters& params, const syn::Type& into) {
+  return Fragment::block(quote::quote(R"(
+    _vakto::Serialize::serialize(
+        &_vakto::export::Into::<#into>::into(_vakto::export::Clone::clone(#self_var)),
+        __serializer)
+  )", {{"into", into}, {"self_var", params.self_var}}));
+}
+
+Fragment serialize_unit_struct(const attr::Container& cattrs) {
+  return Fragment::expr(quote::quote("_vakto::Serializer::serialize_unit_struct(__serializer, #container_name)",
+                                     {{"container_name", container_name(cattrs)}}));
+}
+
+Fragment serialize_newtype_struct(const Parameters& params, const ast::Field& field, const attr::Container& cattrs) {
+  tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::Serializer::serialize_newtype_struct");
+  tok::TokenStream field_expr = get_member(params, field, field.member);
+  if (const syn::ExprPath* path = field.attrs.serialize_with())
+    field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+  return Fragment::expr(quote::quote("#func(__serializer, #container_name, #field_expr)",
+                                     {{"func", func},
+                                      {"container_name", container_name(cattrs)},
+                                      {"field_expr", field_expr}}));
+}
+
+Fragment serialize_tuple_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+                                const attr::Container& cattrs) {
+  std::vector<tok::TokenStream> stmts =
+      serialize_tuple_struct_visitor(fields, params, false, TupleTrait::SerializeTupleStruct);
+  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
+  std::vector<tok::TokenStream> terms = length_terms(params, fields);
+  return Fragment::block(quote::quote(R"(
+    let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(
+        __serializer, #container_name, 0 #(+ #terms)*));
+    #(#stmts)*
+    _vakto::ser::SerializeTupleStruct::end(__vakto_state)
+  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"terms", terms}, {"stmts", stmts}}));
+}
+
+Fragment serialize_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+                          const attr::Container& cattrs) {
+  if (static_cast<uint64_t>(fields.size()) > std::numeric_limits<uint32_t>::max())
+    throw tok::InternalError("assertion failed: fields.len() as u64 <= u64::from(u32::max_value())");
+  if (cattrs.has_flatten()) return serialize_struct_as_map(params, fields, cattrs);
+  return serialize_struct_as_struct(params, fields, cattrs);
+}
+
+tok::TokenStream serialize_struct_tag_field(const attr::Container& cattrs, StructTrait struct_trait) {
+  const TagType& tag = cattrs.tag();
+  if (tag.kind != TagType::Kind::Internal) return {};
+  tok::TokenStream func = serialize_field(struct_trait, tok::Span::call_site());
+  return quote::quote("try!(#func(&mut __vakto_state, #tag, #container_name));",
+                      {{"func", func}, {"tag", quote::lit_str(tag.tag)}, {"container_name", container_name(cattrs)}});
+}
+
+Fragment serialize_struct_as_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+                                    const attr::Container& cattrs) {
+  std::vector<tok::TokenStream> stmts =
+      serialize_struct_visitor(fields, params, false, StructTrait::SerializeStruct);
+  tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeStruct);
+  tok::Ident tag_flag = quote::ident(tag_field.empty() ? "false" : "true");
+  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
+  std::vector<tok::TokenStream> terms = length_terms(params, fields);
+  return Fragment::block(quote::quote(R"(
+    let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_struct(
+        __serializer, #container_name, #tag_flag as usize #(+ #terms)*));
+    #tag_field
+    #(#stmts)*
+    _vakto::ser::SerializeStruct::end(__vakto_state)
+  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"tag_flag", tag_flag},
+       {"terms", terms}, {"tag_field", tag_field}, {"stmts", stmts}}));
+}
+
+Fragment serialize_struct_as_map(const Parameters& params, const std::vector<ast::Field>& fields,
+                                 const attr::Container& cattrs) {
+  std::vector<tok::TokenStream> stmts = serialize_struct_visitor(fields, params, false, StructTrait::SerializeMap);
+  tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeMap);
+  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
+  return Fragment::block(quote::quote(R"(
+    let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_map(__serializer, _vakto::export::None));
+    #tag_field
+    #(#stmts)*
+    _vakto::ser::SerializeMap::end(__vakto_state)
+  )", {{"let_mut", let_mut}, {"tag_field", tag_field}, {"stmts", stmts}}));
+}
+
+}  // namespace vakto_derive::ser

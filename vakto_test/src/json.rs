@@ -1,0 +1,737 @@
+//! A small JSON format. Structs and maps are objects, sequences and tuples
+//! arrays, `None` and unit `null`; a unit variant is its name as a string,
+//! any other variant an object with the one key naming it. Strings without
+//! escapes are lent from the input (`visit_borrowed_str`).
+
+use std::borrow::Cow;
+use std::fmt::Write as _;
+
+use vakto::de::{self, DeserializeSeed, EnumAccess, Error as _, MapAccess, SeqAccess, Unexpected, VariantAccess, Visitor};
+use vakto::ser::{self, Serialize};
+use vakto::Deserialize;
+
+use crate::Error;
+
+/// Nesting beyond this is refused rather than risking the stack.
+const MAX_DEPTH: usize = 128;
+
+/// Writes `value` as JSON text.
+pub fn to_string<T: ?Sized + Serialize>(value: &T) -> Result<String, Error> {
+    let mut ser = Serializer { out: String::new() };
+    value.serialize(&mut ser)?;
+    Ok(ser.out)
+}
+
+/// Reads a `T` from JSON text, which must hold exactly one value.
+pub fn from_str<'de, T: Deserialize<'de>>(input: &'de str) -> Result<T, Error> {
+    let mut de = Deserializer { input, pos: 0, depth: 0 };
+    let value = T::deserialize(&mut de)?;
+    de.skip_ws();
+    if de.pos != input.len() {
+        return Err(de.syntax("trailing characters"));
+    }
+    Ok(value)
+}
+
+// ---- serializer ----
+
+pub struct Serializer {
+    out: String,
+}
+
+impl Serializer {
+    fn string(&mut self, v: &str) {
+        self.out.push('"');
+        for c in v.chars() {
+            match c {
+                '"' => self.out.push_str("\\\""),
+                '\\' => self.out.push_str("\\\\"),
+                '\n' => self.out.push_str("\\n"),
+                '\r' => self.out.push_str("\\r"),
+                '\t' => self.out.push_str("\\t"),
+                c if (c as u32) < 0x20 => {
+                    let _ = write!(self.out, "\\u{:04x}", c as u32);
+                }
+                c => self.out.push(c),
+            }
+        }
+        self.out.push('"');
+    }
+
+    fn display(&mut self, v: impl std::fmt::Display) -> Result<(), Error> {
+        let _ = write!(self.out, "{}", v);
+        Ok(())
+    }
+
+    fn float(&mut self, v: f64) -> Result<(), Error> {
+        if v.is_finite() {
+            self.display(v)
+        } else {
+            self.display("null")
+        }
+    }
+
+    /// `{"variant":` before a variant's content; the content's closer follows.
+    fn variant_key(&mut self, variant: &str) {
+        self.out.push('{');
+        self.string(variant);
+        self.out.push(':');
+    }
+
+    fn open(&mut self, open: char, close: &'static str) -> Compound<'_> {
+        self.out.push(open);
+        Compound { ser: self, first: true, close }
+    }
+}
+
+impl<'a> ser::Serializer for &'a mut Serializer {
+    type Ok = ();
+    type Error = Error;
+    type SerializeSeq = Compound<'a>;
+    type SerializeTuple = Compound<'a>;
+    type SerializeTupleStruct = Compound<'a>;
+    type SerializeTupleVariant = Compound<'a>;
+    type SerializeMap = Compound<'a>;
+    type SerializeStruct = Compound<'a>;
+    type SerializeStructVariant = Compound<'a>;
+
+    fn serialize_bool(self, v: bool) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_i8(self, v: i8) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_i16(self, v: i16) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_i32(self, v: i32) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_i64(self, v: i64) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_u8(self, v: u8) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_u16(self, v: u16) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_u32(self, v: u32) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_u64(self, v: u64) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_f32(self, v: f32) -> Result<(), Error> {
+        self.float(v.into())
+    }
+    fn serialize_f64(self, v: f64) -> Result<(), Error> {
+        self.float(v)
+    }
+    fn serialize_char(self, v: char) -> Result<(), Error> {
+        self.string(v.encode_utf8(&mut [0; 4]));
+        Ok(())
+    }
+    fn serialize_str(self, v: &str) -> Result<(), Error> {
+        self.string(v);
+        Ok(())
+    }
+    fn serialize_bytes(self, v: &[u8]) -> Result<(), Error> {
+        v.serialize(self)
+    }
+    fn serialize_none(self) -> Result<(), Error> {
+        self.display("null")
+    }
+    fn serialize_some<T: ?Sized + Serialize>(self, value: &T) -> Result<(), Error> {
+        value.serialize(self)
+    }
+    fn serialize_unit(self) -> Result<(), Error> {
+        self.display("null")
+    }
+    fn serialize_unit_struct(self, _: &'static str) -> Result<(), Error> {
+        self.display("null")
+    }
+    fn serialize_unit_variant(self, _: &'static str, _: u32, variant: &'static str) -> Result<(), Error> {
+        self.string(variant);
+        Ok(())
+    }
+    fn serialize_newtype_struct<T: ?Sized + Serialize>(self, _: &'static str, value: &T) -> Result<(), Error> {
+        value.serialize(self)
+    }
+    fn serialize_newtype_variant<T: ?Sized + Serialize>(
+        self,
+        _: &'static str,
+        _: u32,
+        variant: &'static str,
+        value: &T,
+    ) -> Result<(), Error> {
+        self.variant_key(variant);
+        value.serialize(&mut *self)?;
+        self.display('}')
+    }
+    fn serialize_seq(self, _: Option<usize>) -> Result<Compound<'a>, Error> {
+        Ok(self.open('[', "]"))
+    }
+    fn serialize_tuple(self, _: usize) -> Result<Compound<'a>, Error> {
+        Ok(self.open('[', "]"))
+    }
+    fn serialize_tuple_struct(self, _: &'static str, _: usize) -> Result<Compound<'a>, Error> {
+        Ok(self.open('[', "]"))
+    }
+    fn serialize_tuple_variant(self, _: &'static str, _: u32, variant: &'static str, _: usize) -> Result<Compound<'a>, Error> {
+        self.variant_key(variant);
+        Ok(self.open('[', "]}"))
+    }
+    fn serialize_map(self, _: Option<usize>) -> Result<Compound<'a>, Error> {
+        Ok(self.open('{', "}"))
+    }
+    fn serialize_struct(self, _: &'static str, _: usize) -> Result<Compound<'a>, Error> {
+        Ok(self.open('{', "}"))
+    }
+    fn serialize_struct_variant(self, _: &'static str, _: u32, variant: &'static str, _: usize) -> Result<Compound<'a>, Error> {
+        self.variant_key(variant);
+        Ok(self.open('{', "}}"))
+    }
+}
+
+/// An open array or object.
+pub struct Compound<'a> {
+    ser: &'a mut Serializer,
+    first: bool,
+    close: &'static str,
+}
+
+impl Compound<'_> {
+    fn comma(&mut self) {
+        if !std::mem::take(&mut self.first) {
+            self.ser.out.push(',');
+        }
+    }
+    fn element<T: ?Sized + Serialize>(&mut self, value: &T) -> Result<(), Error> {
+        self.comma();
+        value.serialize(&mut *self.ser)
+    }
+    fn field<T: ?Sized + Serialize>(&mut self, key: &str, value: &T) -> Result<(), Error> {
+        self.comma();
+        self.ser.string(key);
+        self.ser.out.push(':');
+        value.serialize(&mut *self.ser)
+    }
+    fn close(self) -> Result<(), Error> {
+        self.ser.out.push_str(self.close);
+        Ok(())
+    }
+}
+
+macro_rules! elements {
+    ($($trait:ident::$method:ident,)*) => {$(
+        impl ser::$trait for Compound<'_> {
+            type Ok = ();
+            type Error = Error;
+            fn $method<T: ?Sized + Serialize>(&mut self, value: &T) -> Result<(), Error> {
+                self.element(value)
+            }
+            fn end(self) -> Result<(), Error> {
+                self.close()
+            }
+        }
+    )*};
+}
+
+elements! {
+    SerializeSeq::serialize_element, SerializeTuple::serialize_element,
+    SerializeTupleStruct::serialize_field, SerializeTupleVariant::serialize_field,
+}
+
+macro_rules! fields {
+    ($($trait:ident)*) => {$(
+        impl ser::$trait for Compound<'_> {
+            type Ok = ();
+            type Error = Error;
+            fn serialize_field<T: ?Sized + Serialize>(&mut self, key: &'static str, value: &T) -> Result<(), Error> {
+                self.field(key, value)
+            }
+            fn end(self) -> Result<(), Error> {
+                self.close()
+            }
+        }
+    )*};
+}
+
+fields!(SerializeStruct SerializeStructVariant);
+
+impl ser::SerializeMap for Compound<'_> {
+    type Ok = ();
+    type Error = Error;
+    fn serialize_key<T: ?Sized + Serialize>(&mut self, key: &T) -> Result<(), Error> {
+        self.comma();
+        self.ser.string(&key.serialize(KeySerializer)?);
+        self.ser.out.push(':');
+        Ok(())
+    }
+    fn serialize_value<T: ?Sized + Serialize>(&mut self, value: &T) -> Result<(), Error> {
+        value.serialize(&mut *self.ser)
+    }
+    fn end(self) -> Result<(), Error> {
+        self.close()
+    }
+}
+
+/// Object keys are text: strings as they are, integers, booleans and
+/// characters in their written form.
+struct KeySerializer;
+
+fn key_error() -> Error {
+    Error("key must be a string".into())
+}
+
+macro_rules! key_display {
+    ($($method:ident($ty:ty))*) => {$(
+        fn $method(self, v: $ty) -> Result<String, Error> {
+            Ok(v.to_string())
+        }
+    )*};
+}
+
+type NoKey = vakto::private::ser::Impossible<String, Error>;
+
+impl ser::Serializer for KeySerializer {
+    type Ok = String;
+    type Error = Error;
+    type SerializeSeq = NoKey;
+    type SerializeTuple = NoKey;
+    type SerializeTupleStruct = NoKey;
+    type SerializeTupleVariant = NoKey;
+    type SerializeMap = NoKey;
+    type SerializeStruct = NoKey;
+    type SerializeStructVariant = NoKey;
+
+    key_display! {
+        serialize_bool(bool) serialize_i8(i8) serialize_i16(i16) serialize_i32(i32) serialize_i64(i64)
+        serialize_u8(u8) serialize_u16(u16) serialize_u32(u32) serialize_u64(u64) serialize_char(char)
+        serialize_str(&str)
+    }
+    fn serialize_f32(self, _: f32) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_f64(self, _: f64) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_bytes(self, _: &[u8]) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_none(self) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_some<T: ?Sized + Serialize>(self, value: &T) -> Result<String, Error> {
+        value.serialize(self)
+    }
+    fn serialize_unit(self) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_unit_struct(self, _: &'static str) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_unit_variant(self, _: &'static str, _: u32, variant: &'static str) -> Result<String, Error> {
+        Ok(variant.to_owned())
+    }
+    fn serialize_newtype_struct<T: ?Sized + Serialize>(self, _: &'static str, value: &T) -> Result<String, Error> {
+        value.serialize(self)
+    }
+    fn serialize_newtype_variant<T: ?Sized + Serialize>(self, _: &'static str, _: u32, _: &'static str, _: &T) -> Result<String, Error> {
+        Err(key_error())
+    }
+    fn serialize_seq(self, _: Option<usize>) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_tuple(self, _: usize) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_tuple_struct(self, _: &'static str, _: usize) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_tuple_variant(self, _: &'static str, _: u32, _: &'static str, _: usize) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_map(self, _: Option<usize>) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_struct(self, _: &'static str, _: usize) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+    fn serialize_struct_variant(self, _: &'static str, _: u32, _: &'static str, _: usize) -> Result<NoKey, Error> {
+        Err(key_error())
+    }
+}
+
+// ---- deserializer ----
+
+pub struct Deserializer<'de> {
+    input: &'de str,
+    pos: usize,
+    depth: usize,
+}
+
+impl<'de> Deserializer<'de> {
+    pub fn new(input: &'de str) -> Self {
+        Deserializer { input, pos: 0, depth: 0 }
+    }
+
+    fn syntax(&self, what: &str) -> Error {
+        Error(format!("{} at offset {}", what, self.pos))
+    }
+
+    fn skip_ws(&mut self) {
+        let rest = &self.input[self.pos..];
+        self.pos += rest.len() - rest.trim_start_matches([' ', '\t', '\n', '\r']).len();
+    }
+
+    fn peek(&mut self) -> Option<u8> {
+        self.skip_ws();
+        self.input.as_bytes().get(self.pos).copied()
+    }
+
+    fn eat(&mut self, byte: u8) -> Result<(), Error> {
+        if self.peek() == Some(byte) {
+            self.pos += 1;
+            Ok(())
+        } else {
+            Err(self.syntax(&format!("expected `{}`", byte as char)))
+        }
+    }
+
+    fn literal(&mut self, word: &str) -> Result<(), Error> {
+        if self.input[self.pos..].starts_with(word) {
+            self.pos += word.len();
+            Ok(())
+        } else {
+            Err(self.syntax("expected a value"))
+        }
+    }
+
+    fn enter(&mut self) -> Result<(), Error> {
+        self.depth += 1;
+        if self.depth > MAX_DEPTH {
+            return Err(self.syntax("nesting too deep"));
+        }
+        Ok(())
+    }
+
+    /// A string, lent from the input when it has no escapes.
+    fn string(&mut self) -> Result<Cow<'de, str>, Error> {
+        self.eat(b'"')?;
+        let input = self.input;
+        let start = self.pos;
+        let mut owned: Option<String> = None;
+        let mut chars = input[start..].char_indices();
+        loop {
+            let Some((i, c)) = chars.next() else {
+                self.pos = input.len();
+                return Err(self.syntax("unterminated string"));
+            };
+            match c {
+                '"' => {
+                    self.pos = start + i + 1;
+                    return Ok(match owned {
+                        Some(s) => Cow::Owned(s),
+                        None => Cow::Borrowed(&input[start..start + i]),
+                    });
+                }
+                '\\' => {
+                    let buf = owned.get_or_insert_with(|| input[start..start + i].to_owned());
+                    let escaped = match chars.next().map(|(_, c)| c) {
+                        Some('"') => '"',
+                        Some('\\') => '\\',
+                        Some('/') => '/',
+                        Some('n') => '\n',
+                        Some('r') => '\r',
+                        Some('t') => '\t',
+                        Some('b') => '\u{8}',
+                        Some('f') => '\u{c}',
+                        Some('u') => {
+                            let hex: String = chars.by_ref().take(4).map(|(_, c)| c).collect();
+                            let code = u32::from_str_radix(&hex, 16).ok().filter(|_| hex.len() == 4);
+                            match code.and_then(char::from_u32) {
+                                Some(c) => c,
+                                None => {
+                                    self.pos = start + i;
+                                    return Err(self.syntax("invalid \\u escape"));
+                                }
+                            }
+                        }
+                        _ => {
+                            self.pos = start + i;
+                            return Err(self.syntax("invalid escape"));
+                        }
+                    };
+                    buf.push(escaped);
+                }
+                c if (c as u32) < 0x20 => {
+                    self.pos = start + i;
+                    return Err(self.syntax("control character in string"));
+                }
+                c => {
+                    if let Some(buf) = owned.as_mut() {
+                        buf.push(c);
+                    }
+                }
+            }
+        }
+    }
+
+    fn number<V: Visitor<'de>>(&mut self, v: V) -> Result<V::Value, Error> {
+        let rest = &self.input[self.pos..];
+        let len = rest
+            .find(|c: char| !(c.is_ascii_digit() || matches!(c, '-' | '+' | '.' | 'e' | 'E')))
+            .unwrap_or(rest.len());
+        let text = &rest[..len];
+        self.pos += len;
+        let float = || text.parse::<f64>().map_err(|_| self.syntax("invalid number"));
+        if text.contains(['.', 'e', 'E']) {
+            v.visit_f64(float()?)
+        } else if text.starts_with('-') {
+            match text.parse::<i64>() {
+                Ok(n) => v.visit_i64(n),
+                Err(_) => v.visit_f64(float()?),
+            }
+        } else {
+            match text.parse::<u64>() {
+                Ok(n) => v.visit_u64(n),
+                Err(_) => v.visit_f64(float()?),
+            }
+        }
+    }
+}
+
+fn visit_string<'de, V: Visitor<'de>>(s: Cow<'de, str>, v: V) -> Result<V::Value, Error> {
+    match s {
+        Cow::Borrowed(s) => v.visit_borrowed_str(s),
+        Cow::Owned(s) => v.visit_string(s),
+    }
+}
+
+impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
+    type Error = Error;
+
+    fn deserialize_any<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        match self.peek() {
+            Some(b'n') => {
+                self.literal("null")?;
+                v.visit_unit()
+            }
+            Some(b't') => {
+                self.literal("true")?;
+                v.visit_bool(true)
+            }
+            Some(b'f') => {
+                self.literal("false")?;
+                v.visit_bool(false)
+            }
+            Some(b'"') => visit_string(self.string()?, v),
+            Some(b'[') => {
+                self.enter()?;
+                self.pos += 1;
+                let value = v.visit_seq(Elements { de: &mut *self, first: true })?;
+                self.eat(b']')?;
+                self.depth -= 1;
+                Ok(value)
+            }
+            Some(b'{') => {
+                self.enter()?;
+                self.pos += 1;
+                let value = v.visit_map(Entries { de: &mut *self, first: true })?;
+                self.eat(b'}')?;
+                self.depth -= 1;
+                Ok(value)
+            }
+            Some(b'-' | b'0'..=b'9') => self.number(v),
+            _ => Err(self.syntax("expected a value")),
+        }
+    }
+
+    fn deserialize_option<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        if self.peek() == Some(b'n') {
+            self.literal("null")?;
+            v.visit_none()
+        } else {
+            v.visit_some(self)
+        }
+    }
+
+    fn deserialize_newtype_struct<V: Visitor<'de>>(self, _: &'static str, v: V) -> Result<V::Value, Error> {
+        v.visit_newtype_struct(self)
+    }
+
+    fn deserialize_enum<V: Visitor<'de>>(
+        self,
+        _: &'static str,
+        _: &'static [&'static str],
+        v: V,
+    ) -> Result<V::Value, Error> {
+        match self.peek() {
+            Some(b'"') => {
+                let name = self.string()?;
+                v.visit_enum(Enum { de: self, name, unit: true })
+            }
+            Some(b'{') => {
+                self.enter()?;
+                self.pos += 1;
+                let name = self.string()?;
+                self.eat(b':')?;
+                let value = v.visit_enum(Enum { de: &mut *self, name, unit: false })?;
+                self.eat(b'}')?;
+                self.depth -= 1;
+                Ok(value)
+            }
+            _ => Err(self.syntax("expected an enum")),
+        }
+    }
+}
+
+struct Elements<'a, 'de> {
+    de: &'a mut Deserializer<'de>,
+    first: bool,
+}
+
+impl<'de> SeqAccess<'de> for Elements<'_, 'de> {
+    type Error = Error;
+    fn next_element_seed<T: DeserializeSeed<'de>>(&mut self, seed: T) -> Result<Option<T::Value>, Error> {
+        if self.de.peek() == Some(b']') {
+            return Ok(None);
+        }
+        if !std::mem::take(&mut self.first) {
+            self.de.eat(b',')?;
+        }
+        seed.deserialize(&mut *self.de).map(Some)
+    }
+}
+
+struct Entries<'a, 'de> {
+    de: &'a mut Deserializer<'de>,
+    first: bool,
+}
+
+impl<'de> MapAccess<'de> for Entries<'_, 'de> {
+    type Error = Error;
+    fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, Error> {
+        if self.de.peek() == Some(b'}') {
+            return Ok(None);
+        }
+        if !std::mem::take(&mut self.first) {
+            self.de.eat(b',')?;
+        }
+        let key = self.de.string()?;
+        self.de.eat(b':')?;
+        seed.deserialize(Key(key)).map(Some)
+    }
+    fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, Error> {
+        seed.deserialize(&mut *self.de)
+    }
+}
+
+/// An object key: text, which also reads as an integer or a boolean when
+/// the structure asks for one.
+struct Key<'de>(Cow<'de, str>);
+
+macro_rules! parsed_key {
+    ($($method:ident => $visit:ident,)*) => {$(
+        fn $method<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+            match self.0.parse() {
+                Ok(n) => v.$visit(n),
+                Err(_) => Err(Error::invalid_type(Unexpected::Str(&self.0), &v)),
+            }
+        }
+    )*};
+}
+
+impl<'de> de::Deserializer<'de> for Key<'de> {
+    type Error = Error;
+    fn deserialize_any<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        visit_string(self.0, v)
+    }
+    parsed_key! {
+        deserialize_bool => visit_bool, deserialize_i8 => visit_i8, deserialize_i16 => visit_i16,
+        deserialize_i32 => visit_i32, deserialize_i64 => visit_i64, deserialize_u8 => visit_u8,
+        deserialize_u16 => visit_u16, deserialize_u32 => visit_u32, deserialize_u64 => visit_u64,
+    }
+    fn deserialize_option<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        v.visit_some(self)
+    }
+    fn deserialize_newtype_struct<V: Visitor<'de>>(self, _: &'static str, v: V) -> Result<V::Value, Error> {
+        v.visit_newtype_struct(self)
+    }
+    fn deserialize_enum<V: Visitor<'de>>(self, _: &'static str, _: &'static [&'static str], v: V) -> Result<V::Value, Error> {
+        v.visit_enum(self)
+    }
+}
+
+/// The only variant a key can name is a unit variant.
+struct Unit;
+impl<'de> VariantAccess<'de> for Unit {
+    type Error = Error;
+    fn unit_variant(self) -> Result<(), Error> {
+        Ok(())
+    }
+    fn newtype_variant_seed<T: DeserializeSeed<'de>>(self, _: T) -> Result<T::Value, Error> {
+        Err(Error::invalid_type(Unexpected::UnitVariant, &"newtype variant"))
+    }
+    fn tuple_variant<V: Visitor<'de>>(self, _: usize, _: V) -> Result<V::Value, Error> {
+        Err(Error::invalid_type(Unexpected::UnitVariant, &"tuple variant"))
+    }
+    fn struct_variant<V: Visitor<'de>>(self, _: &'static [&'static str], _: V) -> Result<V::Value, Error> {
+        Err(Error::invalid_type(Unexpected::UnitVariant, &"struct variant"))
+    }
+}
+impl<'de> EnumAccess<'de> for Key<'de> {
+    type Error = Error;
+    type Variant = Unit;
+    fn variant_seed<V: DeserializeSeed<'de>>(self, seed: V) -> Result<(V::Value, Unit), Error> {
+        Ok((seed.deserialize(self)?, Unit))
+    }
+}
+
+/// An enum: its variant's name, and for anything but a string the content
+/// that follows the name in a one-key object.
+struct Enum<'a, 'de> {
+    de: &'a mut Deserializer<'de>,
+    name: Cow<'de, str>,
+    unit: bool,
+}
+
+impl<'a, 'de> EnumAccess<'de> for Enum<'a, 'de> {
+    type Error = Error;
+    type Variant = Self;
+    fn variant_seed<V: DeserializeSeed<'de>>(mut self, seed: V) -> Result<(V::Value, Self), Error> {
+        let name = std::mem::take(&mut self.name);
+        Ok((seed.deserialize(Key(name))?, self))
+    }
+}
+
+impl<'a, 'de> VariantAccess<'de> for Enum<'a, 'de> {
+    type Error = Error;
+    fn unit_variant(self) -> Result<(), Error> {
+        if self.unit {
+            Ok(())
+        } else {
+            <()>::deserialize(self.de)
+        }
+    }
+    fn newtype_variant_seed<T: DeserializeSeed<'de>>(self, seed: T) -> Result<T::Value, Error> {
+        if self.unit {
+            return Err(Error::invalid_type(Unexpected::UnitVariant, &"newtype variant"));
+        }
+        seed.deserialize(self.de)
+    }
+    fn tuple_variant<V: Visitor<'de>>(self, _: usize, v: V) -> Result<V::Value, Error> {
+        if self.unit {
+            return Err(Error::invalid_type(Unexpected::UnitVariant, &"tuple variant"));
+        }
+        de::Deserializer::deserialize_any(self.de, v)
+    }
+    fn struct_variant<V: Visitor<'de>>(self, _: &'static [&'static str], v: V) -> Result<V::Value, Error> {
+        if self.unit {
+            return Err(Error::invalid_type(Unexpected::UnitVariant, &"struct variant"));
+        }
+        de::Deserializer::deserialize_any(self.de, v)
+    }
+}
