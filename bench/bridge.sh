@@ -60,12 +60,15 @@ RS
 
 expand_time() {  # $1: derive path; prints seconds of expand_crate
   generate "$1"
-  cargo "+$TOOLCHAIN" rustc -q --lib -- -Z time-passes 2>&1 |
-    awk '/expand_crate/ { for (i = 1; i <= NF; i++) if ($i == "time:") { print $(i + 1); exit } }' | tr -d ';'
+  local out
+  out=$(cargo "+$TOOLCHAIN" rustc -q --lib -- -Z time-passes 2>&1)
+  awk '$NF == "expand_crate" && !done { sub(";", "", $2); print $2; done = 1 }' <<< "$out" | grep . ||
+    { echo "no expand_crate time for $1:" >&2; echo "$out" | tail -20 >&2; exit 1; }
 }
 
 median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
+cd "$WORK"
 # Build the macros and the dependency graph once, outside the timings.
 generate rust_echo::Nothing
 cargo "+$TOOLCHAIN" build -q --lib

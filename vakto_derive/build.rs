@@ -87,7 +87,7 @@ fn main() {
             .stdout(Stdio::null())
             .stderr(fs::File::create(&log).unwrap())
             .spawn()
-            .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{cxx}`: {e}"));
+            .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{}`: {}", cxx, e));
         running.push((child, unit.clone(), log));
     }
     while !running.is_empty() {
@@ -106,7 +106,7 @@ fn main() {
     let status = Command::new(&ar).arg("crs").arg(&archive).args(&objects).status();
     match status {
         Ok(s) if s.success() => {}
-        other => panic!("`{ar} crs` failed: {other:?}"),
+        other => panic!("`{} crs` failed: {:?}", ar, other),
     }
     println!("cargo:rustc-link-search=native={}", out.display());
     println!("cargo:rustc-link-lib=static=vakto_core");

@@ -33,6 +33,8 @@ const DESERIALIZE: u32 = 1;
 const ECHO: u32 = 2;
 #[cfg(feature = "echo")]
 const ECHO_DERIVE: u32 = 3;
+#[cfg(feature = "echo")]
+const FAIL: u32 = 4;
 
 const IDENT: u8 = 1;
 const RAW_IDENT: u8 = 2;
@@ -85,6 +87,15 @@ pub fn __vakto_debug(input: TokenStream) -> TokenStream {
     TokenTree::Literal(Literal::string(&format!("{input:?}"))).into()
 }
 
+/// A failure of the core, as a derive's would be reported; the first
+/// identifier picks what the core throws (`internal`, `std`, anything).
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro]
+pub fn __vakto_fail(input: TokenStream) -> TokenStream {
+    expand(FAIL, input)
+}
+
 /// Lets `write!` append text straight to the buffer.
 struct Buf(Vec<u8>);
 
@@ -127,9 +138,9 @@ fn expand(entry: u32, input: TokenStream) -> TokenStream {
     }
     match result {
         Ok(Ok(tokens)) => tokens,
-        Ok(Err(e)) => panic!("vakto_derive: {e}"),
+        Ok(Err(e)) => panic!("vakto_derive: {}", e),
         Err(message) if message.is_empty() => panic!("vakto_derive: the C++ core failed without a message"),
-        Err(message) => panic!("{message}"),
+        Err(message) => panic!("{}", message),
     }
 }
 

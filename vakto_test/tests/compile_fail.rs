@@ -1,7 +1,8 @@
 //! Compiles every `compile-fail/*.rs` fixture with the real compiler
 //! against the built plug-in and runtime, and compares the error
 //! diagnostics (`line:column: message` of each primary span, in order)
-//! with the fixture's `.stderr` file. An empty file means the fixture must
+//! with the fixture's `.stderr` file; a panicking macro's message follows
+//! the compiler's after a colon. An empty file means the fixture must
 //! compile clean. `VAKTO_BLESS=1` rewrites the expected files.
 
 mod support;
@@ -88,7 +89,14 @@ fn diagnostics(fixture: &Path, a: &Artifacts, rustc: &Path, scratch: &Path) -> S
         if !level.starts_with("error") {
             continue;
         }
-        let message = d.get("message").and_then(Json::as_str).unwrap_or("").replace('\n', "\\n");
+        let mut message = d.get("message").and_then(Json::as_str).unwrap_or("").to_string();
+        // A panicking macro's own message comes as a child note.
+        for child in d.get("children").and_then(Json::as_array).unwrap_or(&[]) {
+            if let Some(panic) = child.get("message").and_then(Json::as_str).and_then(|m| m.strip_prefix("message: ")) {
+                message = format!("{message}: {panic}");
+            }
+        }
+        let message = message.replace('\n', "\\n");
         let spans = d.get("spans").and_then(Json::as_array).unwrap_or(&[]);
         let primary = spans.iter().find(|s| s.get("is_primary").and_then(Json::as_bool) == Some(true));
         match primary {

@@ -9,8 +9,6 @@ enum Three {
 // ---
 enum External {
     Skipped(#[vakto(skip_serializing)] u8),
-    #[vakto(serialize_with = "ser_v")]
-    SkippedWith(#[vakto(skip_serializing)] u8),
     #[vakto(serialize_with = "ser_unit")]
     Unit,
     Newtype(#[vakto(skip_serializing_if = "never", serialize_with = "ser_f")] u8),

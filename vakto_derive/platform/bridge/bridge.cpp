@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ tok::TokenStream echo_derive(const tok::TokenStream& input) {
   return out;
 }
 
+[[noreturn]] void fail_on_request(const tok::TokenStream& input) {
+  std::string what = input.empty() ? "" : input[0].text;
+  if (what == "internal") throw tok::InternalError("requested internal error");
+  if (what == "std") throw std::runtime_error("requested std exception");
+  throw 42;
+}
+
 tok::TokenStream run(uint32_t entry, tok::TokenStream input) {
   switch (entry) {
     case kSerialize:
@@ -37,6 +45,8 @@ tok::TokenStream run(uint32_t entry, tok::TokenStream input) {
       return input;
     case kEchoDerive:
       return echo_derive(input);
+    case kFail:
+      fail_on_request(input);
   }
   throw tok::InternalError("unknown bridge entry " + std::to_string(entry));
 }

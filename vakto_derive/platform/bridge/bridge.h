@@ -16,6 +16,7 @@ enum Entry : uint32_t {
   kDeserialize = 1,
   kEcho = 2,        // decode and re-encode, unchanged
   kEchoDerive = 3,  // the input inside `const _: () = { ... };`
+  kFail = 4,        // throws what its first identifier names: `internal`, `std`, else an int
 };
 
 enum Status : uint32_t { kOk = 0, kFailed = 1 };

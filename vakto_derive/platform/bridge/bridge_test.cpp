@@ -72,6 +72,19 @@ TEST(BridgeEntry, FailuresComeBackAsMessages) {
   EXPECT_EQ(vakto_derive_expand(kEcho, nullptr, 0, nullptr), kFailed);
 }
 
+TEST(BridgeEntry, EveryExceptionBecomesAFailureMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"internal", "requested internal error"},
+      {"std", "requested std exception"},
+      {"other", "vakto_derive: unknown C++ exception"},
+  };
+  for (auto [first, message] : cases) {
+    Call c = call(kFail, encode_input(numbered({first})));
+    EXPECT_EQ(c.status, kFailed);
+    EXPECT_EQ(text(c), message);
+  }
+}
+
 TEST(BridgeEntry, EmptyInputEchoesNothing) {
   Call c = call(kEcho, {});
   EXPECT_EQ(c.status, kOk);

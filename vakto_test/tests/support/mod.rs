@@ -40,8 +40,12 @@ pub fn rustc() -> PathBuf {
 pub fn artifacts() -> Artifacts {
     let exe = std::env::current_exe().unwrap();
     let profile_dir = exe.parent().and_then(Path::parent).unwrap().to_path_buf();
+    // This test target alone: its dependencies are exactly what we need,
+    // and other targets cannot get in the way.
+    let stem = exe.file_stem().unwrap().to_string_lossy();
+    let target = stem.rsplit_once('-').map_or(&*stem, |(name, _hash)| name);
     let mut cmd = Command::new(cargo());
-    cmd.args(["build", "--offline", "--tests", "-p", "vakto_test", "--message-format=json"])
+    cmd.args(["build", "--offline", "-p", "vakto_test", "--test", target, "--message-format=json"])
         .current_dir(env!("CARGO_MANIFEST_DIR"));
     match profile_dir.file_name().and_then(|n| n.to_str()) {
         Some("debug") | None => {}
