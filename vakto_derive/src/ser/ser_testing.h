@@ -38,7 +38,7 @@ struct Spanned {
     return std::to_string(r->start.line) + ":" + std::to_string(r->start.column);
   }
 
-  // For every path in `out` that ends in the identifier `last`: the place
+  // For every path of two or more segments in `out` that ends in `last`: the place
   // that all of its tokens carry ("mixed" when they differ).
   std::vector<std::string> path_spans(const tok::TokenStream& out, std::string_view last) const {
     std::vector<std::string> found;
@@ -46,6 +46,7 @@ struct Spanned {
       if (!out[i].is_ident(last)) continue;
       size_t b = i;
       while (b >= 3 && out[b - 1].is_punct(':') && out[b - 2].is_punct(':') && out[b - 3].is_ident()) b -= 3;
+      if (b == i) continue;  // a lone identifier, as in `fn serialize`
       bool same = true;
       for (size_t k = b; k <= i; ++k) same = same && out[k].span == out[i].span;
       found.push_back(same ? where(out[i].span) : "mixed");
