@@ -31,13 +31,24 @@ tok::TokenStream struct_pattern(const std::vector<Field>& fields) {
                       {{"members", members(fields)}, {"placeholders", placeholders(fields.size())}});
 }
 
+namespace {
+// A reference to a field of a packed struct does not compile, `ref` in a
+// pattern included; matching the owned value by value names the fields
+// just the same.
+tok::TokenStream packed_struct_pattern(const std::vector<Field>& fields) {
+  return quote::quote("{ #(#members: #placeholders),* }",
+                      {{"members", members(fields)}, {"placeholders", placeholders(fields.size())}});
+}
+}  // namespace
+
 tok::TokenStream pretend_fields_used(const Container& cont) {
   const tok::Ident& type_ident = cont.ident;
   std::vector<tok::TokenStream> patterns;
   if (!cont.data.is_enum()) {
     if (cont.data.style != Style::Struct) return {};
-    patterns.push_back(quote::quote("#type_ident #pat",
-                                    {{"type_ident", type_ident}, {"pat", struct_pattern(cont.data.fields)}}));
+    const tok::TokenStream pat =
+        cont.attrs.is_packed() ? packed_struct_pattern(cont.data.fields) : struct_pattern(cont.data.fields);
+    patterns.push_back(quote::quote("#type_ident #pat", {{"type_ident", type_ident}, {"pat", pat}}));
   } else {
     for (const auto& v : cont.data.variants) {
       if (v.style != Style::Struct) continue;

@@ -18,6 +18,11 @@ TEST(Pretend, StructWithNamedFieldsIsMatchedAndOthersGiveNothing) {
                  "  _ => {} }"));
   EXPECT_EQ(str(pretend_used(*model("struct S {}"))),
             code("match _vakto::export::None::<S> { _vakto::export::Some(S {}) => {} _ => {} }"));
+  // A packed struct is matched by value: `ref` to one of its fields does not compile.
+  EXPECT_EQ(str(pretend_used(*model("#[repr(packed)] struct S { a: u32, b: u8 }"))),
+            code("match _vakto::export::None::<S> {"
+                 "  _vakto::export::Some(S { a: __v0, b: __v1 }) => {}"
+                 "  _ => {} }"));
   for (const char* src : {"struct S(u8, u8);", "struct S(u8);", "struct S;"})
     EXPECT_EQ(str(pretend_used(*model(src))), "") << src;
 }

@@ -1,3 +1,4 @@
+// labels
 // A field whose type does not serialize is reported at that field, in
 // every shape that writes it.
 use std::collections::BTreeMap;

@@ -1,6 +1,7 @@
 //! Compiles every `compile-fail/*.rs` fixture with the real compiler
 //! against the built plug-in and runtime, and compares the error
-//! diagnostics (`line:column: message` of each primary span, in order)
+//! diagnostics (`line:column: message` of each primary span, in order;
+//! with `// labels` as a fixture's first line also its labelled secondary spans)
 //! with the fixture's `.stderr` file; a panicking macro's message follows
 //! the compiler's after a colon. An empty file means the fixture must
 //! compile clean. `VAKTO_BLESS=1` rewrites the expected files.
@@ -80,6 +81,9 @@ fn diagnostics(fixture: &Path, a: &Artifacts, rustc: &Path, scratch: &Path) -> S
         .arg(fixture)
         .output()
         .expect("cannot run rustc");
+    // A fixture whose first line is `// labels` also lists the labelled
+    // secondary spans of each error, indented under it.
+    let with_labels = std::fs::read_to_string(fixture).map_or(false, |t| t.starts_with("// labels"));
     let mut out = String::new();
     for line in String::from_utf8_lossy(&output.stderr).lines() {
         let Some(d) = Json::parse(line) else {
@@ -107,6 +111,14 @@ fn diagnostics(fixture: &Path, a: &Artifacts, rustc: &Path, scratch: &Path) -> S
                 let elsewhere = !Path::new(file).ends_with(fixture.file_name().unwrap());
                 let place = if elsewhere { format!("{file}:") } else { String::new() };
                 out.push_str(&format!("{place}{line}:{column}: {message}\n"));
+                if with_labels {
+                    for s in spans.iter().filter(|s| s.get("is_primary").and_then(Json::as_bool) == Some(false)) {
+                        let Some(label) = s.get("label").and_then(Json::as_str) else { continue };
+                        let line = s.get("line_start").and_then(Json::as_u64).unwrap_or(0);
+                        let column = s.get("column_start").and_then(Json::as_u64).unwrap_or(0);
+                        out.push_str(&format!("    {line}:{column}: {label}\n"));
+                    }
+                }
             }
             None if message.starts_with("aborting due to") => {}
             None => out.push_str(&format!("{message}\n")),

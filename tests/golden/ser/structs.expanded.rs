@@ -200,7 +200,7 @@ const _ : () = {
         {
             match _vakto :: export :: None ::< PackedRemote > {
                 _vakto :: export :: Some(PackedRemote {
-                    field : ref __v0
+                    field : __v0
                 }) => {}
                 _ => {}
             }
@@ -290,7 +290,9 @@ const _ : () = {
     impl _vakto :: Serialize for TransparentPacked {
         fn serialize < __S > (& self, __serializer : __S) -> _vakto :: export :: Result < __S :: Ok, __S :: Error > where __S : _vakto :: Serializer,
         {
-            _vakto :: Serialize :: serialize(& self . field, __serializer)
+            _vakto :: Serialize :: serialize(& {
+                self . field
+            }, __serializer)
         }
     }
 };

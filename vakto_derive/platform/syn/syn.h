@@ -77,6 +77,17 @@ class Result {
 
 // ----------------------------------------------------------------- nodes
 
+// Copying, moving and destroying a node walks the whole subtree; those
+// members are compiled once (nodes.cpp) instead of inline in every unit.
+#define VAKTO_SYN_NODE(T)          \
+  T();                             \
+  T(const T&);                     \
+  T(T&&) noexcept;                 \
+  T& operator=(const T&);          \
+  T& operator=(T&&) noexcept;      \
+  ~T();
+
+
 // `'a`: a joint `'` and an identifier.
 struct Lifetime {
   Span apostrophe;
@@ -94,6 +105,7 @@ struct Path;
 struct TypeParamBound;
 
 struct GenericArgument {
+  VAKTO_SYN_NODE(GenericArgument)
   enum class Kind {
     Lifetime,     // 'a
     Type,         // T
@@ -112,6 +124,7 @@ struct GenericArgument {
 };
 
 struct PathArguments {
+  VAKTO_SYN_NODE(PathArguments)
   enum class Kind { None, AngleBracketed, Parenthesized };
   Kind kind = Kind::None;
   bool turbofish = false;              // `::<...>`
@@ -121,12 +134,15 @@ struct PathArguments {
 };
 
 struct PathSegment {
+  VAKTO_SYN_NODE(PathSegment)
+  PathSegment(Ident ident, PathArguments arguments = {});
   Ident ident;
   PathArguments arguments;
 };
 
 // `::a::b<T>::c`
 struct Path {
+  VAKTO_SYN_NODE(Path)
   TokenSlice tokens;
   bool leading_colon = false;
   std::vector<PathSegment> segments;
@@ -139,11 +155,13 @@ void to_tokens(const Path& p, TokenStream& out);
 // `<T as Trait>` in a qualified path; `position` is the number of segments
 // of the path that belong to the trait (0 without `as`).
 struct QSelf {
+  VAKTO_SYN_NODE(QSelf)
   std::vector<Type> ty;  // one
   size_t position = 0;
 };
 
 struct TypeParamBound {
+  VAKTO_SYN_NODE(TypeParamBound)
   enum class Kind { Trait, Lifetime, Verbatim };
   Kind kind = Kind::Trait;
   TokenSlice tokens;
@@ -156,6 +174,7 @@ struct TypeParamBound {
 void to_tokens(const TypeParamBound& b, TokenStream& out);
 
 struct Type {
+  VAKTO_SYN_NODE(Type)
   enum class Kind {
     Path,         // a::B<C>, <T as Trait>::X
     Reference,    // &'a mut T
@@ -190,6 +209,7 @@ void to_tokens(const Type& t, TokenStream& out);
 // An expression path: a path with optional qualified self, as in
 // `<T as Default>::default` or `Vec::<u8>::new`.
 struct ExprPath {
+  VAKTO_SYN_NODE(ExprPath)
   TokenSlice tokens;
   std::optional<QSelf> qself;
   Path path;
@@ -212,6 +232,7 @@ struct Meta;
 
 // An item inside a list: a meta item or a bare literal.
 struct NestedMeta {
+  VAKTO_SYN_NODE(NestedMeta)
   std::vector<Meta> meta;  // one, or none for a literal
   Lit lit;
   bool is_lit() const { return meta.empty(); }
@@ -220,6 +241,7 @@ void to_tokens(const NestedMeta& m, TokenStream& out);
 
 // `path`, `path(nested, ...)` or `path = lit`.
 struct Meta {
+  VAKTO_SYN_NODE(Meta)
   enum class Kind { Path, List, NameValue };
   Kind kind = Kind::Path;
   TokenSlice tokens;
@@ -231,6 +253,7 @@ void to_tokens(const Meta& m, TokenStream& out);
 
 // `#[path tokens]`, `#![...]` for inner attributes.
 struct Attribute {
+  VAKTO_SYN_NODE(Attribute)
   TokenSlice tokens;
   bool inner = false;
   Path path;
@@ -243,6 +266,7 @@ void to_tokens(const Attribute& a, TokenStream& out);
 // --------------------------------------------------------------- generics
 
 struct GenericParam {
+  VAKTO_SYN_NODE(GenericParam)
   enum class Kind { Lifetime, Type, Const };
   Kind kind = Kind::Type;
   std::vector<Attribute> attrs;
@@ -265,6 +289,7 @@ struct GenericParam {
 
 // One predicate: `T: A + B`, `for<'a> &'a T: A`, `'a: 'b`.
 struct WherePredicate {
+  VAKTO_SYN_NODE(WherePredicate)
   TokenSlice tokens;
   bool is_lifetime = false;
   std::vector<Type> bounded_ty;  // one, unless is_lifetime
@@ -277,12 +302,14 @@ struct WherePredicate {
 void to_tokens(const WherePredicate& p, TokenStream& out);
 
 struct WhereClause {
+  VAKTO_SYN_NODE(WhereClause)
   Span where_token;
   std::vector<WherePredicate> predicates;
   std::vector<tok::Punct> comma_tokens;  // as written; as many as predicates: a trailing `,`
 };
 
 struct Generics {
+  VAKTO_SYN_NODE(Generics)
   Span lt_token;  // spans of `<` and `>` when written
   Span gt_token;
   std::vector<GenericParam> params;
@@ -313,6 +340,7 @@ void to_tokens(const GenericParam& p, TokenStream& out);
 // ---------------------------------------------------------- derive input
 
 struct Field {
+  VAKTO_SYN_NODE(Field)
   TokenSlice tokens;
   std::vector<Attribute> attrs;
   TokenSlice vis;
@@ -322,6 +350,7 @@ struct Field {
 void to_tokens(const Field& f, TokenStream& out);
 
 struct Fields {
+  VAKTO_SYN_NODE(Fields)
   enum class Kind { Named, Unnamed, Unit };
   Kind kind = Kind::Unit;
   TokenSlice tokens;  // the braced or parenthesised group; empty for Unit
@@ -330,6 +359,7 @@ struct Fields {
 void to_tokens(const Fields& f, TokenStream& out);
 
 struct Variant {
+  VAKTO_SYN_NODE(Variant)
   TokenSlice tokens;
   std::vector<Attribute> attrs;
   Ident ident;
@@ -339,19 +369,23 @@ struct Variant {
 void to_tokens(const Variant& v, TokenStream& out);
 
 struct DataStruct {
+  VAKTO_SYN_NODE(DataStruct)
   Span struct_token;
   Fields fields;
 };
 struct DataEnum {
+  VAKTO_SYN_NODE(DataEnum)
   Span enum_token;
   std::vector<Variant> variants;
 };
 struct DataUnion {
+  VAKTO_SYN_NODE(DataUnion)
   Span union_token;
   Fields fields;  // always Named
 };
 
 struct DeriveInput {
+  VAKTO_SYN_NODE(DeriveInput)
   TokenSlice tokens;
   std::vector<Attribute> attrs;
   TokenSlice vis;
@@ -360,6 +394,8 @@ struct DeriveInput {
   std::variant<DataStruct, DataEnum, DataUnion> data;
 };
 void to_tokens(const DeriveInput& d, TokenStream& out);
+
+#undef VAKTO_SYN_NODE
 
 // ----------------------------------------------------------------- parsing
 

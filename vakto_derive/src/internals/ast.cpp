@@ -37,8 +37,14 @@ std::vector<Field*> Data::all_fields_mut() {
 }
 
 bool Data::has_getter() const {
-  for (const Field* f : all_fields())
-    if (f->attrs.getter()) return true;
+  auto any = [](const std::vector<Field>& fs) {
+    for (const Field& f : fs)
+      if (f.attrs.getter()) return true;
+    return false;
+  };
+  if (kind == Kind::Struct) return any(fields);
+  for (const Variant& v : variants)
+    if (any(v.fields)) return true;
   return false;
 }
 

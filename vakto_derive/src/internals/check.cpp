@@ -1,5 +1,7 @@
 #include "internals/check.h"
 
+#include <algorithm>
+
 #include "internals/internals.h"
 
 namespace vakto_derive::internals::check {
@@ -19,7 +21,7 @@ void check(const Ctxt& cx, ast::Container& cont, Derive derive) {
 }
 
 std::string member_message(const ast::Member& member) {
-  if (member.named) return "`" + member.named->name + "`";
+  if (member.named) return "`" + ident_text(*member.named) + "`";
   return "#" + std::to_string(member.index);
 }
 
@@ -70,7 +72,7 @@ void check_identifier(const Ctxt& cx, const ast::Container& cont) {
     } else if (identifier == Identifier::No || v.style == Style::Unit) {
       // accepted
     } else if (v.style == Style::Newtype && identifier == Identifier::Field) {
-      if (!last) cx.error_spanned_by(at, "`" + v.ident.name + "` must be the last variant");
+      if (!last) cx.error_spanned_by(at, "`" + ident_text(v.ident) + "` must be the last variant");
     } else if (identifier == Identifier::Field) {
       cx.error_spanned_by(at, "#[vakto(field_identifier)] may only contain unit variants");
     } else {
@@ -82,7 +84,7 @@ void check_identifier(const Ctxt& cx, const ast::Container& cont) {
 void check_variant_skip_attrs(const Ctxt& cx, const ast::Container& cont) {
   if (!cont.data.is_enum()) return;
   for (const ast::Variant& v : cont.data.variants) {
-    const std::string prefix = "variant `" + v.ident.name + "` cannot have both ";
+    const std::string prefix = "variant `" + ident_text(v.ident) + "` cannot have both ";
     const syn::Variant& at = *v.original;
     if (v.attrs.serialize_with()) {
       if (v.attrs.skip_serializing())
@@ -114,12 +116,14 @@ void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container
   for (const ast::Variant& v : cont.data.variants) {
     if (v.style != Style::Struct) continue;
     for (const ast::Field& f : v.fields) {
+      const attr::Name& name = f.attrs.name();
       bool conflict = false;
-      if (!f.attrs.skip_serializing() && f.attrs.name().serialize_name() == tag) {
+      if (!f.attrs.skip_serializing() && name.serialize_name() == tag) {
         conflict = true;
       } else if (!f.attrs.skip_deserializing()) {
-        for (const std::string& alias : f.attrs.aliases())
-          if (alias == tag) conflict = true;
+        // Every name the field is accepted under, without copying the list.
+        conflict = name.deserialize_name() == tag ||
+                   std::find(name.aliases().begin(), name.aliases().end(), tag) != name.aliases().end();
       }
       if (conflict) {
         cx.error_spanned_by(*cont.original, "variant field name `" + tag + "` conflicts with internal tag");
@@ -139,7 +143,7 @@ void check_adjacent_tag_conflict(const Ctxt& cx, const ast::Container& cont) {
 bool allow_transparent(const ast::Field& field, Derive derive) {
   const syn::Type& ty = ungroup(*field.ty);
   if (ty.kind == syn::Type::Kind::Path && !ty.path.segments.empty() &&
-      ty.path.segments.back().ident.name == "PhantomData")
+      ident_is(ty.path.segments.back().ident, "PhantomData"))
     return false;
   if (derive == Derive::Serialize) return !field.attrs.skip_serializing();
   return !field.attrs.skip_deserializing() && field.attrs.default_().is_none();

@@ -13,6 +13,7 @@ void Ctxt::push(syn::Error err) const {
 }
 
 std::optional<std::vector<syn::Error>> Ctxt::check() {
+  if (!errors_) throw tok::InternalError("Ctxt checked twice");
   std::vector<syn::Error> errors = std::move(*errors_);
   errors_.reset();
   if (errors.empty()) return std::nullopt;

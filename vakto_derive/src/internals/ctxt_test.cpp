@@ -43,6 +43,14 @@ TEST(Ctxt, GroupCountsAsOneTokenForTheEndSpan) {
   EXPECT_EQ((*errors)[0].messages[0].end.id, 2u);
 }
 
+TEST(Ctxt, SecondCheckIsAnInternalError) {
+  Ctxt cx;
+  cx.error_spanned_by(tokens_at({1}), "m");
+  EXPECT_TRUE(cx.check().has_value());
+  EXPECT_THROW(cx.check(), tok::InternalError);
+  EXPECT_THROW(cx.error_spanned_by(tokens_at({1}), "late"), tok::InternalError);
+}
+
 TEST(Ctxt, DroppedUncheckedFailsTheDerive) {
   EXPECT_THROW({ Ctxt cx; }, tok::InternalError);
   try {

@@ -10,11 +10,12 @@ namespace vakto_derive {
 struct Symbol {
   std::string_view text;
   // A path is a keyword only when it is that one plain identifier: no
-  // leading `::`, one segment, no generic arguments.
+  // leading `::`, one segment, no generic arguments, not raw (`r#rename`
+  // spells a different identifier).
   friend bool operator==(const Symbol& s, const syn::Path& p) {
     return !p.leading_colon && p.segments.size() == 1 &&
            p.segments[0].arguments.kind == syn::PathArguments::Kind::None &&
-           p.segments[0].ident.name == s.text;
+           !p.segments[0].ident.raw && p.segments[0].ident.name == s.text;
   }
   friend bool operator==(const syn::Path& p, const Symbol& s) { return s == p; }
 };

@@ -14,13 +14,15 @@ namespace {
 
 std::vector<tok::Ident> field_names(size_t n) {
   std::vector<tok::Ident> out;
+  out.reserve(n);
   for (size_t i = 0; i < n; ++i) out.push_back(quote::ident("__field", i));
   return out;
 }
 
-std::vector<ast::Member> members(const std::vector<ast::Field>& fields) {
-  std::vector<ast::Member> out;
-  for (const ast::Field& f : fields) out.push_back(f.member);
+std::vector<Ref<ast::Member>> members(const std::vector<ast::Field>& fields) {
+  std::vector<Ref<ast::Member>> out;
+  out.reserve(fields.size());
+  for (const ast::Field& f : fields) out.push_back(Ref<ast::Member>{&f.member});
   return out;
 }
 
@@ -38,7 +40,7 @@ std::string ident_text(const tok::Ident& id) { return id.raw ? "r#" + id.name : 
 tok::TokenStream newtype_field_expr(const Parameters& params, const ast::Field& field) {
   tok::TokenStream field_expr = tok::to_token_stream(quote::ident("__field0"));
   if (const syn::ExprPath* path = field.attrs.serialize_with())
-    return wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+    return wrap_serialize_field_with(params, *field.ty, *path, std::move(field_expr));
   return field_expr;
 }
 
@@ -56,12 +58,16 @@ Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const
 // content, so that the content can be the value of one struct field.
 Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant& variant,
                                    const attr::Container& cattrs, const std::string& tag,
-                                   const std::string& content, const Fragment& content_body) {
-  std::vector<tok::TokenStream> field_types;
-  for (const ast::Field& f : variant.fields) field_types.push_back(tok::to_token_stream(*f.ty));
+                                   const std::string& content, Fragment content_body) {
+  std::vector<TypeRef> field_types;
+  field_types.reserve(variant.fields.size());
+  for (const ast::Field& f : variant.fields) field_types.push_back(TypeRef{f.ty});
   std::vector<tok::TokenStream> field_bindings;
   switch (variant.style) {
     case Style::Unit:
+      // Only a variant `serialize_with` brings a unit variant here; without
+      // one the unit row is taken first.
+      if (!variant.attrs.serialize_with()) throw tok::InternalError("internal error: entered unreachable code");
       break;
     case Style::Newtype:
     case Style::Tuple:
@@ -73,7 +79,7 @@ Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant&
   }
   const syn::Generics wrapper_generics =
       field_bindings.empty() ? params.generics : bound::with_lifetime_bound(params.generics, "'__a");
-  const fragment::Stmts body = Stmts(content_body);
+  const fragment::Stmts body = Stmts(std::move(content_body));
   return Fragment::block(quote::quote(R"(
     struct __AdjacentlyTagged #wrapper_generics #where_clause {
         data: (#(&'__a #field_types,)*),
@@ -201,7 +207,7 @@ Fragment serialize_externally_tagged_variant(const Parameters& params, const ast
         _vakto::Serializer::serialize_unit_variant(__serializer, #type_name, #variant_index, #variant_name,)
       )", {{"type_name", type_name}, {"variant_index", index}, {"variant_name", name}}));
     case Style::Newtype: {
-      const ast::Field& field = variant.fields.front();
+      const ast::Field& field = newtype_field(variant);
       tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::Serializer::serialize_newtype_variant");
       return Fragment::expr(quote::quote(R"(
         #func(__serializer, #type_name, #variant_index, #variant_name, #field_expr,)
@@ -241,7 +247,7 @@ Fragment serialize_internally_tagged_variant(const Parameters& params, const ast
   switch (effective_style(variant)) {
     case Style::Unit: return tag_struct(cattrs, tag, variant);
     case Style::Newtype: {
-      const ast::Field& field = variant.fields.front();
+      const ast::Field& field = newtype_field(variant);
       tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::private::ser::serialize_tagged_newtype");
       return Fragment::expr(quote::quote(R"(
         #func(__serializer, #type_name, #variant_ident_text, #tag, #variant_name, #field_expr,)
@@ -264,13 +270,13 @@ Fragment serialize_adjacently_tagged_variant(const Parameters& params, const ast
     tok::TokenStream wrapper_value = wrap_serialize_variant_with(params, *path, variant);
     Fragment content_body = Fragment::expr(
         quote::quote("_vakto::Serialize::serialize(#wrapper_value, __serializer)", {{"wrapper_value", wrapper_value}}));
-    return adjacently_tagged_content(params, variant, cattrs, tag, content, content_body);
+    return adjacently_tagged_content(params, variant, cattrs, tag, content, std::move(content_body));
   }
 
   switch (effective_style(variant)) {
     case Style::Unit: return tag_struct(cattrs, tag, variant);
     case Style::Newtype: {
-      const ast::Field& field = variant.fields.front();
+      const ast::Field& field = newtype_field(variant);
       tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::ser::SerializeStruct::serialize_field");
       return Fragment::block(quote::quote(R"(
         let mut __struct = try!(_vakto::Serializer::serialize_struct(__serializer, #container_name, 2));
@@ -304,7 +310,7 @@ Fragment serialize_untagged_variant(const Parameters& params, const ast::Variant
   switch (effective_style(variant)) {
     case Style::Unit: return Fragment::expr(quote::quote("_vakto::Serializer::serialize_unit(__serializer)"));
     case Style::Newtype: {
-      const ast::Field& field = variant.fields.front();
+      const ast::Field& field = newtype_field(variant);
       tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::Serialize::serialize");
       return Fragment::expr(quote::quote("#func(#field_expr, __serializer)",
                                          {{"func", func}, {"field_expr", newtype_field_expr(params, field)}}));

@@ -85,8 +85,13 @@ syn::Generics build_generics(const ast::Container& cont) {
   return bound::with_bound(cont, generics, needs_serialize_bound, framework_serialize_path());
 }
 
+const ast::Field& newtype_field(const ast::Variant& variant) {
+  if (variant.fields.size() != 1) throw tok::InternalError("a newtype variant without exactly one field");
+  return variant.fields.front();
+}
+
 Style effective_style(const ast::Variant& variant) {
-  if (variant.style == Style::Newtype && variant.fields.front().attrs.skip_serializing()) return Style::Unit;
+  if (variant.style == Style::Newtype && newtype_field(variant).attrs.skip_serializing()) return Style::Unit;
   return variant.style;
 }
 

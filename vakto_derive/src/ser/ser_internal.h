@@ -40,6 +40,8 @@ bool needs_serialize_bound(const attr::Field& field, const attr::Variant* varian
 Fragment serialize_body(const ast::Container& cont, const Parameters& params);
 // A newtype variant whose one field is skipped serializes as a unit variant.
 ast::Style effective_style(const ast::Variant& variant);
+// The one field of a newtype variant.
+const ast::Field& newtype_field(const ast::Variant& variant);
 
 // The span that framework calls depending on one field's type carry, so
 // that an unsatisfied trait bound is reported at that field.
@@ -78,14 +80,26 @@ std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Fi
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member);
 std::optional<tok::Ident> mut_if(bool is_mut);
 
+// A node of the input bound into a template as it is, without first
+// copying its tokens into a stream of their own.
+template <class T>
+struct Ref {
+  const T* node;
+};
+template <class T>
+void to_tokens(const Ref<T>& r, tok::TokenStream& out) {
+  to_tokens(*r.node, out);
+}
+using TypeRef = Ref<syn::Type>;
+
 // --------------------------------------------------------------- wrappers
 
 tok::TokenStream wrap_serialize_field_with(const Parameters& params, const syn::Type& field_ty,
-                                           const syn::ExprPath& serialize_with, const tok::TokenStream& field_expr);
+                                           const syn::ExprPath& serialize_with, tok::TokenStream field_expr);
 tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn::ExprPath& serialize_with,
                                              const ast::Variant& variant);
 tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPath& serialize_with,
-                                     const std::vector<tok::TokenStream>& field_tys,
+                                     const std::vector<TypeRef>& field_tys,
                                      const std::vector<tok::TokenStream>& field_exprs);
 
 // ------------------------------------------------------------------ enums

@@ -66,6 +66,11 @@ TEST(SerDriver, EffectiveStyleTurnsOnlyASkippedNewtypeVariantIntoUnit) {
   using ast::Style;
   const Style expected[] = {Style::Unit, Style::Newtype, Style::Tuple, Style::Struct, Style::Unit};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(effective_style(m->data.variants[i]), expected[i]) << i;
+
+  // A newtype variant that lost its field is a broken model, not a crash.
+  ast::Variant broken = m->data.variants[1];
+  broken.fields.clear();
+  EXPECT_THROW(effective_style(broken), tok::InternalError);
 }
 
 TEST(SerDriver, RemoteDeriveIsAnInherentFunctionWithPretendCodeFirst) {

@@ -84,7 +84,7 @@ std::vector<tok::TokenStream> length_terms(const Parameters& params, const std::
       terms.push_back(quote::quote("if #skip_if(#field_expr) { 0 } else { 1 }",
                                    {{"skip_if", *skip_if}, {"field_expr", field_expr}}));
     } else {
-      terms.push_back(quote::quote("1"));
+      terms.push_back(tok::to_token_stream(quote::lit_unsuffixed(1)));
     }
   }
   return terms;
@@ -105,7 +105,7 @@ std::vector<tok::TokenStream> serialize_tuple_struct_visitor(const std::vector<a
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
       skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
     if (const syn::ExprPath* path = field.attrs.serialize_with())
-      field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+      field_expr = wrap_serialize_field_with(params, *field.ty, *path, std::move(field_expr));
     tok::TokenStream func = serialize_element(tuple_trait, field_span(field));
     tok::TokenStream ser = quote::quote("try!(#func(&mut __vakto_state, #field_expr));",
                                         {{"func", func}, {"field_expr", field_expr}});
@@ -127,7 +127,7 @@ std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Fi
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
       skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
     if (const syn::ExprPath* path = field.attrs.serialize_with())
-      field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+      field_expr = wrap_serialize_field_with(params, *field.ty, *path, std::move(field_expr));
     const tok::Span span = field_span(field);
     tok::TokenStream write;
     if (field.attrs.flatten()) {
@@ -169,6 +169,11 @@ Fragment serialize_transparent(const ast::Container& cont, const Parameters& par
   tok::TokenStream ser = field->attrs.serialize_with()
                              ? tok::to_token_stream(*field->attrs.serialize_with())
                              : quote::quote_spanned(field_span(*field), "_vakto::Serialize::serialize");
+  // No getter, no `constrain`: the one field is read as it is. A packed
+  // field is still copied out first, as a reference to it does not compile.
+  if (params.is_packed)
+    return Fragment::block(quote::quote("#ser(&{#self_var.#member}, __serializer)",
+                                        {{"ser", ser}, {"self_var", params.self_var}, {"member", field->member}}));
   return Fragment::block(quote::quote("#ser(&#self_var.#member, __serializer)",
                                       {{"ser", ser}, {"self_var", params.self_var}, {"member", field->member}}));
 }
@@ -190,7 +195,7 @@ Fragment serialize_newtype_struct(const Parameters& params, const ast::Field& fi
   tok::TokenStream func = quote::quote_spanned(field_span(field), "_vakto::Serializer::serialize_newtype_struct");
   tok::TokenStream field_expr = get_member(params, field, field.member);
   if (const syn::ExprPath* path = field.attrs.serialize_with())
-    field_expr = wrap_serialize_field_with(params, *field.ty, *path, field_expr);
+    field_expr = wrap_serialize_field_with(params, *field.ty, *path, std::move(field_expr));
   return Fragment::expr(quote::quote("#func(__serializer, #container_name, #field_expr)",
                                      {{"func", func},
                                       {"container_name", container_name(cattrs)},

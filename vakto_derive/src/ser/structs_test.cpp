@@ -84,13 +84,15 @@ TEST(SerStructs, MemberAccessFollowsRemotePackedAndGetter) {
   }
 }
 
-TEST(SerStructs, TransparentReadsTheFieldDirectlyWhateverTheContainer) {
+TEST(SerStructs, TransparentReadsTheFieldWithoutGetterOrConstrain) {
   struct Case {
     const char* src;
     const char* body;
   };
   const Case cases[] = {
-      {"#[vakto(transparent)] #[repr(packed)] struct S { a: u8 }", "_vakto::Serialize::serialize(&self.a, __serializer)"},
+      // A reference into a packed struct does not compile: the value is copied out.
+      {"#[vakto(transparent)] #[repr(packed)] struct S { a: u32 }",
+       "_vakto::Serialize::serialize(&{self.a}, __serializer)"},
       {"#[vakto(transparent, remote = \"O\")] struct S { #[vakto(skip_serializing)] x: (), a: u8 }",
        "_vakto::Serialize::serialize(&__self.a, __serializer)"},
       {"#[vakto(transparent)] struct S(#[vakto(serialize_with = \"m::f\")] u8);", "m::f(&self.0, __serializer)"},

@@ -25,7 +25,7 @@ tok::TokenStream variant_len(const std::vector<ast::Field>& fields, bool is_stru
       terms.push_back(quote::quote("if #skip_path(#binding) { 0 } else { 1 }",
                                    {{"skip_path", *skip_path}, {"binding", binding}}));
     } else {
-      terms.push_back(quote::quote("1"));
+      terms.push_back(tok::to_token_stream(quote::lit_unsuffixed(1)));
     }
   }
   return quote::quote("0 #(+ #terms)*", {{"terms", terms}});
@@ -82,6 +82,7 @@ Fragment serialize_struct_variant(const StructVariant& context, const Parameters
            {"variant_index", quote::lit_u32(context.variant_index)}, {"variant_name", variant_name},
            {"len", len}, {"statements", statements}}));
     case StructVariant::Kind::InternallyTagged:
+      if (!context.tag) throw tok::InternalError("an internally tagged struct variant without its tag");
       return Fragment::block(quote::quote(R"(
         let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(
             __serializer, #struct_name, #len + 1,));
@@ -114,6 +115,7 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
         _vakto::ser::SerializeMap::end(__vakto_state)
       )", {{"let_mut", let_mut}, {"statements", statements}}));
     case StructVariant::Kind::InternallyTagged:
+      if (!context.tag) throw tok::InternalError("an internally tagged struct variant without its tag");
       return Fragment::block(quote::quote(R"(
         let mut __vakto_state = try!(_vakto::Serializer::serialize_map(__serializer, _vakto::export::None));
         try!(_vakto::ser::SerializeMap::serialize_entry(&mut __vakto_state, #tag, #variant_name,));
@@ -128,10 +130,13 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
   // The map is the value of a newtype variant: a local type borrows the
   // arm's bindings and rebinds them under the same names to write it.
   const syn::Generics wrapper_generics = bound::with_lifetime_bound(params.generics, "'__a");
-  std::vector<tok::TokenStream> field_types, members;
+  std::vector<TypeRef> field_types;
+  std::vector<Ref<ast::Member>> members;
+  field_types.reserve(fields.size());
+  members.reserve(fields.size());
   for (const ast::Field& f : fields) {
-    field_types.push_back(tok::to_token_stream(*f.ty));
-    members.push_back(tok::to_token_stream(f.member));
+    field_types.push_back(TypeRef{f.ty});
+    members.push_back(Ref<ast::Member>{&f.member});
   }
   return Fragment::block(quote::quote(R"(
     struct __EnumFlatten #wrapper_generics #where_clause {

@@ -5,16 +5,21 @@
 namespace vakto_derive::ser {
 
 tok::TokenStream wrap_serialize_field_with(const Parameters& params, const syn::Type& field_ty,
-                                           const syn::ExprPath& serialize_with, const tok::TokenStream& field_expr) {
-  return wrap_serialize_with(params, serialize_with, {tok::to_token_stream(field_ty)}, {field_expr});
+                                           const syn::ExprPath& serialize_with, tok::TokenStream field_expr) {
+  std::vector<tok::TokenStream> field_exprs;
+  field_exprs.push_back(std::move(field_expr));
+  return wrap_serialize_with(params, serialize_with, {TypeRef{&field_ty}}, field_exprs);
 }
 
 tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn::ExprPath& serialize_with,
                                              const ast::Variant& variant) {
-  std::vector<tok::TokenStream> field_tys, field_exprs;
+  std::vector<TypeRef> field_tys;
+  std::vector<tok::TokenStream> field_exprs;
+  field_tys.reserve(variant.fields.size());
+  field_exprs.reserve(variant.fields.size());
   for (size_t i = 0; i < variant.fields.size(); ++i) {
     const ast::Field& field = variant.fields[i];
-    field_tys.push_back(tok::to_token_stream(*field.ty));
+    field_tys.push_back(TypeRef{field.ty});
     field_exprs.push_back(field.member.is_named() ? tok::to_token_stream(*field.member.named)
                                                   : tok::to_token_stream(quote::ident("__field", i)));
   }
@@ -22,13 +27,14 @@ tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn
 }
 
 tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPath& serialize_with,
-                                     const std::vector<tok::TokenStream>& field_tys,
+                                     const std::vector<TypeRef>& field_tys,
                                      const std::vector<tok::TokenStream>& field_exprs) {
   if (field_tys.size() != field_exprs.size()) throw tok::InternalError("wrapped types and values differ in number");
   // Without values there is nothing to borrow, so no lifetime either.
   const syn::Generics wrapper_generics =
       field_exprs.empty() ? params.generics : bound::with_lifetime_bound(params.generics, "'__a");
   std::vector<tok::Literal> field_access;
+  field_access.reserve(field_exprs.size());
   for (size_t n = 0; n < field_exprs.size(); ++n) field_access.push_back(quote::lit_unsuffixed(n));
   return quote::quote(R"({
     struct __SerializeWith #wrapper_impl_generics #where_clause {

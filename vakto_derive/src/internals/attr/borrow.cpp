@@ -26,7 +26,7 @@ const std::vector<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
   const syn::Type& t = ungroup(ty);
   if (t.kind != Kind::Path || t.path.segments.empty()) return nullptr;
   const syn::PathSegment& seg = t.path.segments.back();
-  if (seg.ident.name != name || seg.arguments.kind != syn::PathArguments::Kind::AngleBracketed)
+  if (!ident_is(seg.ident, name) || seg.arguments.kind != syn::PathArguments::Kind::AngleBracketed)
     return nullptr;
   return &seg.arguments.args;
 }
@@ -67,7 +67,7 @@ bool is_primitive_type(const syn::Type& ty, std::string_view primitive) {
 
 bool is_primitive_path(const syn::Path& path, std::string_view primitive) {
   return !path.leading_colon && path.segments.size() == 1 &&
-         path.segments[0].ident.name == primitive &&
+         ident_is(path.segments[0].ident, primitive) &&
          path.segments[0].arguments.kind == syn::PathArguments::Kind::None;
 }
 

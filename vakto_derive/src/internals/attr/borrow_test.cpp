@@ -71,6 +71,10 @@ TEST(TypePredicates, Table) {
       {"str", is_str, "str", true},
       {"[u8]", is_slice_u8, "slice", true},
       {"[u8; 4]", is_slice_u8, "slice", false},
+      // A raw identifier is a different word from the keyword it spells.
+      {"&r#str", is_implicitly_borrowed, "implicit", false},
+      {"r#Cow<'a, str>", is_cow_str, "cow str", false},
+      {"r#Option<str>", opt_str, "option str", false},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(r.pred(type(r.ty)), r.expected) << r.name << ": " << r.ty;
@@ -90,6 +94,7 @@ TEST(TypePredicates, PrimitivePath) {
   EXPECT_FALSE(is_primitive_path(path("a::u8"), "u8"));
   EXPECT_FALSE(is_primitive_path(path("u8<T>"), "u8"));
   EXPECT_FALSE(is_primitive_path(path("u16"), "u8"));
+  EXPECT_FALSE(is_primitive_path(path("r#u8"), "u8"));
 }
 
 TEST(TypePredicates, UngroupSeesThroughNestedInvisibleGroups) {

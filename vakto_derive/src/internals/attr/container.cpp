@@ -50,12 +50,12 @@ bool packed_in(const syn::Attribute& attr) {
   return false;
 }
 
+// Built from its one segment: it prints from its parts, and no parse can
+// fail on an identifier the grammar would not take as a path.
 syn::Path path_of_ident(const tok::Ident& ident) {
-  tok::TokenStream s;
-  s.push(ident);
-  syn::Result<syn::Path> p = syn::parse_path(syn::share(std::move(s)));
-  if (!p) throw tok::InternalError("identifier does not parse as a path");
-  return std::move(p.value());
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{ident, {}});
+  return p;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "internals/attr/slots.h"
 #include "internals/attr/values.h"
 #include "internals/attr/variant.h"
+#include "internals/internals.h"
 #include "internals/symbol.h"
 #include "tokens/printer.h"
 
@@ -54,6 +55,8 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
   BoolAttr flatten(cx, symbol::FLATTEN);
 
   const std::string source_name = field.ident ? unraw(*field.ident) : std::to_string(index);
+  // Messages name the field as written, raw marker included.
+  auto message_name = [&] { return field.ident ? ident_text(*field.ident) : source_name; };
 
   auto apply = [&](const syn::NestedMeta& nested) {
     if (nested.is_lit()) {
@@ -121,14 +124,14 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
     } else if (path == symbol::FLATTEN && kind == Kind::Path) {
       flatten.set_true(path);
     } else if (path == symbol::BORROW && kind == Kind::Path) {
-      if (auto borrowable = borrowable_lifetimes(cx, source_name, field))
+      if (auto borrowable = borrowable_lifetimes(cx, message_name(), field))
         borrowed_lifetimes.set(path, std::move(*borrowable));
     } else if (path == symbol::BORROW && kind == Kind::NameValue) {
       if (auto requested = parse_lit_into_lifetimes(cx, symbol::BORROW, meta.lit)) {
-        if (auto borrowable = borrowable_lifetimes(cx, source_name, field)) {
+        if (auto borrowable = borrowable_lifetimes(cx, message_name(), field)) {
           for (const syn::Lifetime& lt : *requested)
             if (!borrowable->count(lt))
-              cx.error_spanned_by(field, "field `" + source_name + "` does not have lifetime " + lt.to_string());
+              cx.error_spanned_by(field, "field `" + message_name() + "` does not have lifetime " + lt.to_string());
           borrowed_lifetimes.set(path, std::move(*requested));
         }
       }

@@ -73,3 +73,9 @@ struct TransparentNone { #[vakto(skip)] a: u8 }
 // ---
 #[vakto(from = "A", try_from = "B")]
 struct FromAndTryFrom { a: u8 }
+// ---
+// The deserialize name counts even when it is no alias.
+#[vakto(tag = "kind")]
+enum TagConflictDeName {
+    A { #[vakto(skip_serializing)] kind: u8 },
+}

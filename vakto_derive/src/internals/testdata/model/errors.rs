@@ -55,3 +55,21 @@ enum Many {
     C { #[vakto(getter = "g", borrow)] x: u8, #[vakto(unknown)] t: u8 },
     D(u8, u8),
 }
+// ---
+// A raw identifier is another word than the keyword it spells; messages name
+// identifiers as written.
+#[vakto(r#rename = "x", r#tag = "t")]
+struct RawWords<'a> {
+    #[vakto(borrow)]
+    r#type: u8,
+    #[vakto(borrow = "'a + 'b")]
+    r#ref: &'a str,
+}
+// ---
+#[vakto(field_identifier)]
+enum RawVariants { r#A(u8), B }
+// ---
+enum RawWith {
+    #[vakto(with = "m")]
+    r#V { #[vakto(skip)] r#x: u8 },
+}

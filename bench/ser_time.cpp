@@ -1,0 +1,161 @@
+// Time spent inside the plug-in per Serialize derive, by phase: decoding the
+// host's bytes (bridge in), the core's derive, encoding the result (bridge
+// out), and the whole `extern "C"` entry as the host calls it.
+//
+//   ser_time FILE.rs [rounds] [--fixed OUT]
+//
+// Every item of FILE.rs that derives `Serialize` is fed as the compiler
+// would feed it (its own derive attribute removed). Prints the best round's
+// mean per derive. With --fixed, writes the expansion whose size is closest
+// to the mean, together with its type definition inside an anonymous const,
+// for the fixed-output comparison derive.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bridge/bridge.h"
+#include "bridge/codec.h"
+#include "lib.h"
+#include "tokens/lexer.h"
+#include "tokens/printer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool derives_serialize(const tok::TokenStream& list) {
+  for (size_t i = 0; i < list.size(); i = list[i].next(i))
+    if (list[i].is_ident("Serialize")) return true;
+  return false;
+}
+
+// Top-level items that derive Serialize, without their derive attributes.
+std::vector<tok::TokenStream> items(const tok::TokenStream& file) {
+  std::vector<tok::TokenStream> out;
+  size_t i = 0;
+  while (i < file.size()) {
+    tok::TokenStream kept;
+    bool wanted = false;
+    while (i + 1 < file.size() && file[i].is_punct('#') && file[i + 1].is_group()) {
+      tok::TokenStream body = tok::TreeRef{&file, i + 1}.body();
+      if (body.size() > 1 && body[0].is_ident("derive") && body[1].is_group()) {
+        wanted = wanted || derives_serialize(tok::TreeRef{&body, 1}.body());
+      } else {
+        kept.append_range(file, i, file[i + 1].next(i + 1));
+      }
+      i = file[i + 1].next(i + 1);
+    }
+    size_t end = i;
+    while (end < file.size()) {
+      const tok::Token& t = file[end];
+      end = t.next(end);
+      if (t.is_punct(';') || (t.is_group() && t.delimiter() == tok::Delimiter::Brace)) break;
+    }
+    if (end == i) end = i + 1;
+    if (wanted) {
+      kept.append_range(file, i, end);
+      out.push_back(std::move(kept));
+    }
+    i = end;
+  }
+  return out;
+}
+
+double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: ser_time FILE.rs [rounds] [--fixed OUT]\n";
+    return 2;
+  }
+  int rounds = 5;
+  std::string fixed_path;
+  for (int a = 2; a < argc; ++a) {
+    std::string arg = argv[a];
+    if (arg == "--fixed" && a + 1 < argc) fixed_path = argv[++a];
+    else rounds = std::max(1, std::stoi(arg));
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  tok::SpanTable table;
+  tok::LexResult lexed = tok::lex(text.str(), table);
+  if (lexed.error) {
+    std::cerr << argv[1] << ':' << lexed.error->at.line << ": " << lexed.error->message << '\n';
+    return 1;
+  }
+  std::vector<tok::TokenStream> inputs = items(lexed.stream);
+  if (inputs.empty()) {
+    std::cerr << "no Serialize derives in " << argv[1] << '\n';
+    return 1;
+  }
+  std::vector<std::vector<uint8_t>> wire;
+  for (const tok::TokenStream& s : inputs) wire.push_back(bridge::encode_input(s));
+
+  double best_in = 1e300, best_core = 1e300, best_out = 1e300, best_entry = 1e300;
+  size_t in_tokens = 0, out_tokens = 0, out_bytes = 0;
+  std::vector<size_t> sizes(inputs.size());
+  for (int r = 0; r < rounds; ++r) {
+    Clock::duration t_in{}, t_core{}, t_out{}, t_entry{};
+    in_tokens = out_tokens = out_bytes = 0;
+    for (size_t k = 0; k < wire.size(); ++k) {
+      auto t0 = Clock::now();
+      bridge::Decoded d = bridge::decode_input(wire[k].data(), wire[k].size());
+      auto t1 = Clock::now();
+      in_tokens += d.stream.size();
+      tok::TokenStream result = vakto_derive::derive_serialize(std::move(d.stream));
+      auto t2 = Clock::now();
+      std::vector<uint8_t> bytes;
+      bridge::encode_output(result, bytes);
+      auto t3 = Clock::now();
+      VaktoOut o{};
+      uint32_t status = vakto_derive_expand(bridge::kSerialize, wire[k].data(), wire[k].size(), &o);
+      auto t4 = Clock::now();
+      if (status != bridge::kOk) {
+        std::cerr << "derive " << k << " failed: " << std::string(reinterpret_cast<const char*>(o.ptr), o.len) << '\n';
+        return 1;
+      }
+      vakto_derive_free(o.owner);
+      t_in += t1 - t0;
+      t_core += t2 - t1;
+      t_out += t3 - t2;
+      t_entry += t4 - t3;
+      out_tokens += result.size();
+      out_bytes += bytes.size();
+      sizes[k] = result.size();
+    }
+    best_in = std::min(best_in, us(t_in));
+    best_core = std::min(best_core, us(t_core));
+    best_out = std::min(best_out, us(t_out));
+    best_entry = std::min(best_entry, us(t_entry));
+  }
+  const double n = static_cast<double>(inputs.size());
+  std::printf("derives %zu, input %.0f tokens/derive, output %.0f tokens (%.0f bytes)/derive\n", inputs.size(),
+              in_tokens / n, out_tokens / n, out_bytes / n);
+  std::printf("per derive (best of %d rounds): bridge in %.2f us, core %.2f us, bridge out %.2f us; whole entry %.2f us\n",
+              rounds, best_in / n, best_core / n, best_out / n, best_entry / n);
+
+  if (!fixed_path.empty()) {
+    // The fixed stream carries its type definition too; it is that sum that
+    // should match the mean output.
+    const double mean = out_tokens / n;
+    auto fixed_size = [&](size_t k) { return static_cast<double>(sizes[k] + inputs[k].size() + 8); };
+    size_t pick = 0;
+    for (size_t k = 1; k < sizes.size(); ++k)
+      if (std::abs(fixed_size(k) - mean) < std::abs(fixed_size(pick) - mean)) pick = k;
+    tok::TokenStream expansion = vakto_derive::derive_serialize(inputs[pick]);
+    std::ofstream out(fixed_path);
+    out << "const _: () = {\n" << tok::to_string(inputs[pick]) << '\n' << tok::to_string(expansion) << "\n};\n";
+    std::printf("fixed output: derive %zu, %.0f tokens with its definition (mean output %.0f)\n", pick, fixed_size(pick), mean);
+  }
+  return 0;
+}

@@ -1,0 +1,482 @@
+// Paths, types and bounds.
+#include "syn/parse_internal.h"
+
+namespace syn::parse_internal {
+
+bool Parser::is_segment_start(const Cur& c) const {
+  const Token* x = tk(c);
+  return x && x->is_ident() && (x->raw() || is_path_keyword(x->text) || !is_strict_keyword(x->text)) &&
+         x->text != "_";
+}
+
+// PathSegment: SegmentIdent ('::'? '<' GenericArgs '>' | '(' Types ')' ('->' TypeNoBounds)?)?
+PathSegment Parser::parse_segment(Cur& c, PathMode m) const {
+  PathSegment s;
+  const Token* x = tk(c);
+  if (m == PathMode::Mod) {
+    if (!x || !x->is_ident()) expected(c, "identifier");
+  } else if (!is_segment_start(c)) {
+    expected(c, "identifier");
+  }
+  s.ident = ident_of(*x);
+  bump(c);
+  if (m == PathMode::Type) {
+    if (is_p(c, '<') && !is_joint2(c, '<', '=')) {
+      s.arguments = parse_angle_args(c);
+    } else if (is_group(c, Delimiter::Parenthesis)) {
+      s.arguments = parse_paren_args(c);
+    }
+  }
+  return s;
+}
+
+// Path: '::'? PathSegment ('::' PathSegment)*
+Path Parser::parse_path(Cur& c, PathMode m) const {
+  size_t start = c.pos;
+  Path p;
+  if (is_path_sep(c)) {
+    p.leading_colon = true;
+    bump(c);
+    bump(c);
+  }
+  p.segments.push_back(parse_segment(c, m));
+  continue_path(c, p, m);
+  p.tokens = slice(start, c.pos);
+  return p;
+}
+
+// PathTail: ('::' ('<' GenericArgs '>' | PathSegment))*
+void Parser::continue_path(Cur& c, Path& p, PathMode m) const {
+  while (is_path_sep(c)) {
+    Cur after = c;
+    bump(after);
+    bump(after);
+    if (m != PathMode::Mod && is_p(after, '<')) {
+      if (p.segments.empty()) fail(after, "expected identifier");
+      PathArguments& args = p.segments.back().arguments;
+      if (args.kind != PathArguments::Kind::None) fail(after, "unexpected token");
+      c = after;
+      args = parse_angle_args(c);
+      args.turbofish = true;
+      continue;
+    }
+    c = after;
+    p.segments.push_back(parse_segment(c, m == PathMode::Expr ? PathMode::Expr : m));
+  }
+}
+
+// GenericArgs: '<' (GenericArgument (',' GenericArgument)* ','?)? '>'
+PathArguments Parser::parse_angle_args(Cur& c) const {
+  Depth guard(*this, c);
+  PathArguments a;
+  a.kind = PathArguments::Kind::AngleBracketed;
+  expect_p(c, '<');
+  while (!is_p(c, '>')) {
+    a.args.push_back(parse_generic_argument(c));
+    if (is_p(c, '>')) break;
+    if (!is_p(c, ',')) expected(c, "`,` or `>`");
+    bump(c);
+  }
+  bump(c);
+  return a;
+}
+
+// ParenArgs: '(' (Type (',' Type)* ','?)? ')' ('->' TypeNoBounds)?
+PathArguments Parser::parse_paren_args(Cur& c) const {
+  Depth guard(*this, c);
+  PathArguments a;
+  a.kind = PathArguments::Kind::Parenthesized;
+  Cur body = enter(c);
+  while (!body.at_end()) {
+    a.inputs.push_back(parse_type(body, true));
+    if (body.at_end()) break;
+    expect_p(body, ',');
+  }
+  if (is_arrow(c)) {
+    bump(c);
+    bump(c);
+    a.output.push_back(parse_type(c, false));
+  }
+  return a;
+}
+
+// GenericArgument: Lifetime | ConstArg | Ident GenericArgs? ('=' (Type | ConstArg) | ':' TypeParamBounds) | Type
+GenericArgument Parser::parse_generic_argument(Cur& c) const {
+  size_t start = c.pos;
+  GenericArgument a;
+  if (is_lifetime(c)) {
+    a.kind = GenericArgument::Kind::Lifetime;
+    a.lifetime = parse_lifetime(c);
+  } else if (is_const_arg_start(c)) {
+    a.kind = GenericArgument::Kind::Const;
+    skip_const_arg(c);
+  } else if (const Token* x = tk(c); x && x->is_group() && x->delimiter() == Delimiter::None) {
+    Cur probe = c;
+    Cur body = enter(probe);
+    if (is_const_arg_start(body)) {
+      a.kind = GenericArgument::Kind::Const;
+      c = probe;
+    } else {
+      a.kind = GenericArgument::Kind::Type;
+      a.ty.push_back(parse_type(c, true));
+    }
+  } else if (is_ident_tok(c)) {
+    // Parse the segment once, then decide: a binding, or the start of a type.
+    PathSegment seg = parse_segment(c, PathMode::Type);
+    bool plain = seg.arguments.kind != PathArguments::Kind::Parenthesized;
+    if (plain && is_eq(c)) {
+      bump(c);
+      a.ident = seg.ident;
+      a.generics = std::move(seg.arguments.args);
+      if (is_const_arg_start(c)) {
+        a.kind = GenericArgument::Kind::AssocConst;
+        skip_const_arg(c);
+      } else {
+        a.kind = GenericArgument::Kind::AssocType;
+        a.ty.push_back(parse_type(c, true));
+      }
+    } else if (plain && is_colon(c)) {
+      bump(c);
+      a.kind = GenericArgument::Kind::Constraint;
+      a.ident = seg.ident;
+      a.generics = std::move(seg.arguments.args);
+      a.bounds = parse_bound_list(c, true, false);
+    } else {
+      a.kind = GenericArgument::Kind::Type;
+      Path p;
+      p.segments.push_back(std::move(seg));
+      a.ty.push_back(finish_path_type(c, start, std::move(p), true));
+    }
+  } else {
+    a.kind = GenericArgument::Kind::Type;
+    a.ty.push_back(parse_type(c, true));
+  }
+  a.tokens = slice(start, c.pos);
+  return a;
+}
+
+// QualifiedPath: '<' Type ('as' TypePath)? '>' '::' PathSegment ('::' PathSegment)*
+void Parser::parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMode m) const {
+  size_t start = c.pos;
+  expect_p(c, '<');
+  QSelf q;
+  q.ty.push_back(parse_type(c, false));
+  if (is_kw(c, "as")) {
+    bump(c);
+    path = parse_path(c, PathMode::Type);
+    q.position = path.segments.size();
+  }
+  expect_p(c, '>');
+  if (!is_path_sep(c)) expected(c, "`::`");
+  continue_path(c, path, m);
+  if (path.segments.size() == q.position) expected(c, "`::`");
+  qself = std::move(q);
+  path.tokens = slice(start, c.pos);
+}
+
+// Type: TypeNoBounds | TypePath ('+' TypeParamBound)+ | 'dyn' TypeParamBounds | 'impl' TypeParamBounds
+Type Parser::parse_type(Cur& c, bool allow_plus) const {
+  Depth guard(*this, c);
+  size_t start = c.pos;
+  const Token* x = tk(c);
+  if (!x) expected(c, "type");
+  Type t;
+  if (x->is_group()) {
+    switch (x->delimiter()) {
+      case Delimiter::None: {
+        t.kind = Type::Kind::Group;
+        Cur body = enter(c);
+        t.elems.push_back(parse_type(body, true));
+        expect_end(body);
+        break;
+      }
+      case Delimiter::Parenthesis: {
+        Cur body = enter(c);
+        t.kind = Type::Kind::Tuple;
+        if (!body.at_end()) {
+          t.elems.push_back(parse_type(body, true));
+          if (body.at_end()) {
+            t.kind = Type::Kind::Paren;
+          } else {
+            expect_p(body, ',');
+            while (!body.at_end()) {
+              t.elems.push_back(parse_type(body, true));
+              if (body.at_end()) break;
+              expect_p(body, ',');
+            }
+          }
+        }
+        break;
+      }
+      case Delimiter::Bracket: {
+        Cur body = enter(c);
+        t.elems.push_back(parse_type(body, true));
+        if (body.at_end()) {
+          t.kind = Type::Kind::Slice;
+        } else {
+          expect_p(body, ';');
+          if (body.at_end()) expected(body, "expression");
+          t.kind = Type::Kind::Array;
+          t.len = slice(body.pos, body.end);
+        }
+        break;
+      }
+      case Delimiter::Brace:
+        expected(c, "type");
+    }
+  } else if (x->is_punct('&')) {
+    // TypeReference: '&' Lifetime? 'mut'? TypeNoBounds
+    t.kind = Type::Kind::Reference;
+    bump(c);
+    if (is_lifetime(c)) t.lifetime = parse_lifetime(c);
+    if (is_kw(c, "mut")) {
+      t.mutability = true;
+      bump(c);
+    }
+    t.elems.push_back(parse_type(c, false));
+  } else if (x->is_punct('*')) {
+    // TypePtr: '*' ('const' | 'mut') TypeNoBounds
+    t.kind = Type::Kind::Ptr;
+    bump(c);
+    if (is_kw(c, "mut")) {
+      t.mutability = true;
+    } else if (!is_kw(c, "const")) {
+      expected(c, "`const` or `mut`");
+    }
+    bump(c);
+    t.elems.push_back(parse_type(c, false));
+  } else if (x->is_punct('!')) {
+    t.kind = Type::Kind::Never;
+    bump(c);
+  } else if (x->is_punct('<')) {
+    t.kind = Type::Kind::Path;
+    parse_qpath(c, t.qself, t.path, PathMode::Type);
+  } else if (x->is_punct('?') || x->is_punct('~')) {
+    t.kind = Type::Kind::TraitObject;
+    t.bounds = parse_bound_list(c, allow_plus, false);
+  } else if (x->is_ident("_")) {
+    t.kind = Type::Kind::Infer;
+    bump(c);
+  } else if (x->is_ident("dyn")) {
+    // TypeTraitObject: 'dyn' TypeParamBounds
+    t.kind = Type::Kind::TraitObject;
+    bump(c);
+    t.bounds = parse_bound_list(c, allow_plus, false);
+  } else if (x->is_ident("impl")) {
+    // TypeImplTrait: 'impl' TypeParamBounds
+    t.kind = Type::Kind::ImplTrait;
+    bump(c);
+    t.bounds = parse_bound_list(c, allow_plus, false);
+  } else if (x->is_ident("fn") || x->is_ident("unsafe") || x->is_ident("extern")) {
+    t = parse_bare_fn(c, {});
+  } else if (x->is_ident("for")) {
+    std::vector<Lifetime> lts = parse_for_lifetimes(c);
+    if (is_kw(c, "fn") || is_kw(c, "unsafe") || is_kw(c, "extern")) {
+      t = parse_bare_fn(c, std::move(lts));
+    } else {
+      // A higher-ranked trait object written without `dyn`.
+      t.kind = Type::Kind::TraitObject;
+      c.pos = start;
+      t.bounds = parse_bound_list(c, allow_plus, false);
+    }
+  } else if (is_segment_start(c) || is_path_sep(c)) {
+    Path p;
+    if (is_path_sep(c)) {
+      p.leading_colon = true;
+      bump(c);
+      bump(c);
+    }
+    p.segments.push_back(parse_segment(c, PathMode::Type));
+    return finish_path_type(c, start, std::move(p), allow_plus);
+  } else {
+    expected(c, "type");
+  }
+  t.tokens = slice(start, c.pos);
+  return t;
+}
+
+// TypePathTail: PathTail ('!' DelimGroup | ('+' TypeParamBound)+)?
+Type Parser::finish_path_type(Cur& c, size_t start, Path p, bool allow_plus) const {
+  continue_path(c, p, PathMode::Type);
+  p.tokens = slice(start, c.pos);
+  Type t;
+  if (is_p(c, '!')) {
+    Cur probe = c;
+    bump(probe);
+    const Token* g = tk(probe);
+    if (g && g->is_group() && g->delimiter() != Delimiter::None) {
+      bump(probe);
+      c = probe;
+      t.kind = Type::Kind::Macro;
+      t.path = std::move(p);
+      t.tokens = slice(start, c.pos);
+      return t;
+    }
+  }
+  if (allow_plus && is_p(c, '+')) {
+    t.kind = Type::Kind::TraitObject;
+    TypeParamBound b;
+    b.kind = TypeParamBound::Kind::Trait;
+    b.tokens = p.tokens;
+    b.path = std::move(p);
+    t.bounds.push_back(std::move(b));
+    bump(c);
+    std::vector<TypeParamBound> more = parse_bound_list(c, true, false);
+    for (auto& m : more) t.bounds.push_back(std::move(m));
+    t.tokens = slice(start, c.pos);
+    return t;
+  }
+  t.kind = Type::Kind::Path;
+  t.path = std::move(p);
+  t.tokens = slice(start, c.pos);
+  return t;
+}
+
+// ForLifetimes: 'for' '<' (LifetimeParam (',' LifetimeParam)* ','?)? '>'
+std::vector<Lifetime> Parser::parse_for_lifetimes(Cur& c) const {
+  std::vector<Lifetime> out;
+  bump(c);  // `for`
+  expect_p(c, '<');
+  while (!is_p(c, '>')) {
+    parse_outer_attrs(c);
+    out.push_back(parse_lifetime(c));
+    if (is_colon(c)) {
+      bump(c);
+      parse_lifetime_bounds(c, nullptr);
+    }
+    if (is_p(c, '>')) break;
+    expect_p(c, ',');
+  }
+  bump(c);
+  return out;
+}
+
+// TypeBareFn: ForLifetimes? 'unsafe'? ('extern' Abi?)? 'fn' '(' BareFnArgs ')' ('->' TypeNoBounds)?
+Type Parser::parse_bare_fn(Cur& c, std::vector<Lifetime> lts) const {
+  Type t;
+  t.kind = Type::Kind::BareFn;
+  t.bound_lifetimes = std::move(lts);
+  if (is_kw(c, "unsafe")) bump(c);
+  if (is_kw(c, "extern")) {
+    bump(c);
+    if (const Token* x = tk(c); x && x->is_literal()) bump(c);
+  }
+  if (!is_kw(c, "fn")) expected(c, "`fn`");
+  bump(c);
+  if (!is_group(c, Delimiter::Parenthesis)) expected(c, "`(`");
+  Cur body = enter(c);
+  // BareFnArg: OuterAttribute* ((IDENT | '_') ':')? Type | '...'
+  while (!body.at_end()) {
+    parse_outer_attrs(body);
+    if (is_joint2(body, '.', '.')) {
+      bump(body);
+      bump(body);
+      expect_p(body, '.');
+      if (!body.at_end()) expect_p(body, ',');
+      expect_end(body);
+      break;
+    }
+    const Token* x = tk(body);
+    const Token* y = tk2(body);
+    if (x && x->is_ident() && y && y->is_punct(':')) {
+      Cur probe = body;
+      bump(probe);
+      if (!is_path_sep(probe)) {
+        if (!x->raw() && x->text != "_" && is_strict_keyword(x->text)) expected(body, "identifier");
+        body = probe;
+        bump(body);
+      }
+    }
+    t.elems.push_back(parse_type(body, true));
+    if (body.at_end()) break;
+    expect_p(body, ',');
+  }
+  if (is_arrow(c)) {
+    bump(c);
+    bump(c);
+    t.output.push_back(parse_type(c, false));
+  }
+  return t;
+}
+
+bool Parser::is_bound_start(const Cur& c) const {
+  const Token* x = tk(c);
+  if (!x) return false;
+  if (is_lifetime(c) || x->is_punct('?') || x->is_punct('~') || is_path_sep(c)) return true;
+  if (x->is_group()) return x->delimiter() == Delimiter::Parenthesis || x->delimiter() == Delimiter::None;
+  return x->is_ident("for") || x->is_ident("const") || is_segment_start(c);
+}
+
+// TypeParamBounds: TypeParamBound ('+' TypeParamBound)* '+'?
+// With `allow_plus` false only one bound is taken.
+std::vector<TypeParamBound> Parser::parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<tok::Punct>* plus_spans) const {
+  std::vector<TypeParamBound> out;
+  if (!is_bound_start(c)) {
+    if (allow_empty) return out;
+    expected(c, "trait bound");
+  }
+  out.push_back(parse_bound(c));
+  while (allow_plus && is_p(c, '+')) {
+    if (plus_spans) plus_spans->push_back(punct_of(*tk(c)));
+    bump(c);
+    if (!is_bound_start(c)) {
+      if (allow_empty) break;  // a trailing `+` where bounds may end
+      expected(c, "trait bound");
+    }
+    out.push_back(parse_bound(c));
+  }
+  return out;
+}
+
+// TypeParamBound: Lifetime | '(' TraitBound ')' | TraitBound
+// TraitBound: '?'? ('~'? 'const')? ForLifetimes? TypePath
+TypeParamBound Parser::parse_bound(Cur& c) const {
+  Depth guard(*this, c);
+  size_t start = c.pos;
+  TypeParamBound b;
+  if (is_lifetime(c)) {
+    b.kind = TypeParamBound::Kind::Lifetime;
+    b.lifetime = parse_lifetime(c);
+    b.tokens = slice(start, c.pos);
+    return b;
+  }
+  const Token* x = tk(c);
+  if (x && x->is_group()) {
+    Cur body = enter(c);
+    b = parse_bound(body);
+    expect_end(body);
+    b.tokens = slice(start, c.pos);
+    return b;
+  }
+  if (is_p(c, '?')) {
+    b.maybe = true;
+    bump(c);
+  }
+  if (is_p(c, '~')) {
+    bump(c);
+    if (!is_kw(c, "const")) expected(c, "`const`");
+    bump(c);
+  } else if (is_kw(c, "const")) {
+    bump(c);
+  }
+  if (is_kw(c, "for")) b.bound_lifetimes = parse_for_lifetimes(c);
+  b.kind = TypeParamBound::Kind::Trait;
+  if (!is_segment_start(c) && !is_path_sep(c)) expected(c, "trait bound");
+  b.path = parse_path(c, PathMode::Type);
+  b.tokens = slice(start, c.pos);
+  return b;
+}
+
+// LifetimeBounds: (Lifetime ('+' Lifetime)* '+'?)?
+std::vector<Lifetime> Parser::parse_lifetime_bounds(Cur& c, std::vector<tok::Punct>* plus_spans) const {
+  std::vector<Lifetime> out;
+  while (is_lifetime(c)) {
+    out.push_back(parse_lifetime(c));
+    if (!is_p(c, '+')) break;
+    if (plus_spans) plus_spans->push_back(punct_of(*tk(c)));
+    bump(c);
+  }
+  return out;
+}
+
+}  // namespace syn::parse_internal
