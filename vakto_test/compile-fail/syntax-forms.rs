@@ -35,6 +35,15 @@ macro_rules! wrapped {
 }
 wrapped!(Invisible, Vec<u8>, 1 + 2, pub(crate));
 
+macro_rules! with_attrs {
+    ($(#[$a:meta])* $name:ident) => {
+        #[derive(Deserialize)]
+        $(#[$a])*
+        struct $name { x: u8 }
+    };
+}
+with_attrs!(#[vakto(rename = "renamed")] #[vakto(deny_unknown_fields)] Attributed);
+
 pub mod forms {
     use super::*;
 

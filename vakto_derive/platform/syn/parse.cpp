@@ -43,7 +43,9 @@ Attribute Parser::parse_attribute(Cur& c) const {
   }
   if (!is_group(c, Delimiter::Bracket)) expected(c, "`[`");
   Cur body = enter(c);
-  a.path = parse_path(body, PathMode::Mod);
+  // `#[$m]` with a `meta` fragment: the compiler wraps it in an invisible group.
+  if (is_group(body, Delimiter::None) && t_[body.pos].next(body.pos) == body.end) body = enter(body);
+  parse_path(body, PathMode::Mod, a.path);
   a.args = slice(body.pos, body.end);
   a.tokens = slice(start, c.pos);
   return a;
@@ -59,10 +61,29 @@ std::vector<Attribute> Parser::parse_outer_attrs(Cur& c) const {
   return out;
 }
 
-// Visibility: ('pub' ('(' ('crate' | 'self' | 'super' | 'in' ModPath) ')')?)?
+// Visibility: ('pub' ('(' ('crate' | 'self' | 'super' | 'in' ModPath) ')')?)? | None-group(Visibility)
 TokenSlice Parser::parse_vis(Cur& c) const {
   size_t start = c.pos;
+  // A `vis` fragment arrives as an invisible group, empty for no visibility;
+  // any other invisible group here is a type.
+  if (is_group(c, Delimiter::None)) {
+    Cur probe = c;
+    Cur body = enter(probe);
+    if (body.at_end() || is_kw(body, "pub")) {
+      if (!body.at_end()) parse_pub(body);
+      if (body.at_end()) {
+        c = probe;
+        return slice(start, c.pos);
+      }
+    }
+  }
   if (!is_kw(c, "pub")) return slice(start, start);
+  parse_pub(c);
+  return slice(start, c.pos);
+}
+
+// 'pub' ('(' ('crate' | 'self' | 'super' | 'in' ModPath) ')')?
+void Parser::parse_pub(Cur& c) const {
   bump(c);
   if (is_group(c, Delimiter::Parenthesis)) {
     Cur probe = c;
@@ -79,7 +100,6 @@ TokenSlice Parser::parse_vis(Cur& c) const {
       c = probe;
     }
   }
-  return slice(start, c.pos);
 }
 
 // Lit: LITERAL | '-' INT_OR_FLOAT | 'true' | 'false' | None-group(Lit)
@@ -157,7 +177,7 @@ NestedMeta Parser::parse_nested_meta(Cur& c) const {
   size_t start = c.pos;
   Meta m;
   if (!is_path_sep(c) && !(tk(c) && tk(c)->is_ident())) expected(c, "identifier or literal");
-  m.path = parse_path(c, PathMode::Mod);
+  parse_path(c, PathMode::Mod, m.path);
   parse_meta_tail(c, m);
   m.tokens = slice(start, c.pos);
   n.meta.push_back(std::move(m));
@@ -258,7 +278,11 @@ Result<std::vector<Attribute>> parse_outer_attributes(std::shared_ptr<const Toke
 
 Result<std::vector<TypeParamBound>> parse_bounds(std::shared_ptr<const TokenStream> tokens) {
   return run<std::vector<TypeParamBound>>(
-      std::move(tokens), [](const Parser& p, Cur& c) { return p.parse_bound_list(c, true, true); });
+      std::move(tokens), [](const Parser& p, Cur& c) {
+        std::vector<TypeParamBound> out;
+        p.parse_bound_list(c, true, true, out);
+        return out;
+      });
 }
 
 Result<Meta> Attribute::parse_meta() const {

@@ -107,6 +107,28 @@ class Parser {
     return x && x->is_ident() && (x->raw() || !is_strict_keyword(x->text)) && x->text != "_";
   }
 
+  // At least the number of comma-separated items in `body`: the commas
+  // between angle brackets count too.
+  size_t count_items(Cur body) const {
+    size_t n = 1;
+    for (; !body.at_end(); body.pos = t_[body.pos].next(body.pos))
+      if (t_[body.pos].is_punct(',')) ++n;
+    return n;
+  }
+
+  // Segments of the plain path `a::b::c` at the cursor, so that a long path
+  // is stored without regrowing; arguments end the count early.
+  size_t count_segments(Cur c) const {
+    size_t n = 1;
+    if (is_path_sep(c)) c.pos += 2;
+    while (is_ident_at(c) && (c.pos += 1, is_path_sep(c))) {
+      ++n;
+      c.pos += 2;
+    }
+    return n;
+  }
+  bool is_ident_at(const Cur& c) const { return c.pos < c.end && t_[c.pos].is_ident(); }
+
   void bump(Cur& c) const {
     size_t n = t_[c.pos].next(c.pos);
     if (n > c.end) throw tok::InternalError("malformed token stream: group extends past its parent");
@@ -177,20 +199,28 @@ class Parser {
   std::vector<Attribute> parse_outer_attrs(Cur& c) const;
 
   TokenSlice parse_vis(Cur& c) const;
+  void parse_pub(Cur& c) const;
 
   // ------------------------------------------------------------ paths
 
   bool is_segment_start(const Cur& c) const;
 
-  PathSegment parse_segment(Cur& c, PathMode m) const;
+  void parse_segment(Cur& c, PathMode m, PathSegment& s) const;
 
-  Path parse_path(Cur& c, PathMode m) const;
+  // Nodes are parsed into place (a fresh node, often a new vector element)
+  // rather than returned: a syntax node is large and moving one is not free.
+  void parse_path(Cur& c, PathMode m, Path& p) const;
+  Path parse_path(Cur& c, PathMode m) const {
+    Path p;
+    parse_path(c, m, p);
+    return p;
+  }
 
   void continue_path(Cur& c, Path& p, PathMode m) const;
 
-  PathArguments parse_angle_args(Cur& c) const;
+  void parse_angle_args(Cur& c, PathArguments& a) const;
 
-  PathArguments parse_paren_args(Cur& c) const;
+  void parse_paren_args(Cur& c, PathArguments& a) const;
 
   bool is_const_arg_start(const Cur& c) const {
     const Token* x = tk(c);
@@ -207,28 +237,36 @@ class Parser {
     bump(c);
   }
 
-  GenericArgument parse_generic_argument(Cur& c) const;
+  void parse_generic_argument(Cur& c, GenericArgument& a) const;
 
   void parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMode m) const;
 
   // ------------------------------------------------------------ types
 
-  Type parse_type(Cur& c, bool allow_plus) const;
+  void parse_type(Cur& c, bool allow_plus, Type& t) const;
+  void push_type(std::vector<Type>& v, Cur& c, bool allow_plus) const { parse_type(c, allow_plus, v.emplace_back()); }
+  Type parse_type(Cur& c, bool allow_plus) const {
+    Type t;
+    parse_type(c, allow_plus, t);
+    return t;
+  }
 
-  Type finish_path_type(Cur& c, size_t start, Path p, bool allow_plus) const;
+  // `t.path` holds the path's first segment or segments.
+  void finish_path_type(Cur& c, size_t start, bool allow_plus, Type& t) const;
 
   std::vector<Lifetime> parse_for_lifetimes(Cur& c) const;
 
-  Type parse_bare_fn(Cur& c, std::vector<Lifetime> lts) const;
+  void parse_bare_fn(Cur& c, Type& t) const;  // `for<...>` already in t
 
   // ------------------------------------------------------------ bounds
 
   bool is_bound_start(const Cur& c) const;
 
-  std::vector<TypeParamBound> parse_bound_list(Cur& c, bool allow_plus, bool allow_empty,
-                                               std::vector<tok::Punct>* plus_spans = nullptr) const;
+  // Appends to `out`.
+  void parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<TypeParamBound>& out,
+                        std::vector<tok::Punct>* plus_spans = nullptr) const;
 
-  TypeParamBound parse_bound(Cur& c) const;
+  void parse_bound(Cur& c, TypeParamBound& b) const;
 
   std::vector<Lifetime> parse_lifetime_bounds(Cur& c, std::vector<tok::Punct>* plus_spans) const;
 
@@ -250,7 +288,7 @@ class Parser {
 
   TokenSlice parse_discriminant(Cur& c) const;
 
-  Variant parse_variant(Cur& c) const;
+  void parse_variant(Cur& c, Variant& v) const;
 
   DeriveInput parse_derive_input(Cur& c) const;
 

@@ -50,7 +50,7 @@ GenericParam Parser::parse_generic_param(Cur& c) const {
     p.colon = true;
     p.colon_token = punct_of(*tk(c));
     bump(c);
-    p.const_ty.push_back(parse_type(c, true));
+    push_type(p.const_ty, c, true);
     if (is_eq(c)) {
       p.eq_token = punct_of(*tk(c));
       bump(c);
@@ -72,12 +72,12 @@ GenericParam Parser::parse_generic_param(Cur& c) const {
     p.colon = true;
     p.colon_token = punct_of(*tk(c));
     bump(c);
-    p.bounds = parse_bound_list(c, true, true, &p.plus_tokens);
+    parse_bound_list(c, true, true, p.bounds, &p.plus_tokens);
   }
   if (is_eq(c)) {
     p.eq_token = punct_of(*tk(c));
     bump(c);
-    p.default_ty.push_back(parse_type(c, true));
+    push_type(p.default_ty, c, true);
   }
   return p;
 }
@@ -118,10 +118,10 @@ WherePredicate Parser::parse_where_predicate(Cur& c) const {
     }
   } else {
     if (is_kw(c, "for")) p.bound_lifetimes = parse_for_lifetimes(c);
-    p.bounded_ty.push_back(parse_type(c, true));
+    push_type(p.bounded_ty, c, true);
     if (!is_colon(c)) expected(c, "`:`");
     bump(c);
-    p.bounds = parse_bound_list(c, true, true);
+    parse_bound_list(c, true, true, p.bounds);
   }
   p.tokens = slice(start, c.pos);
   return p;
@@ -134,17 +134,17 @@ Fields Parser::parse_named_fields(Cur& c) const {
   f.kind = Fields::Kind::Named;
   size_t start = c.pos;
   Cur body = enter(c);
+  f.fields.reserve(count_items(body));
   while (!body.at_end()) {
-    Field fl;
+    Field& fl = f.fields.emplace_back();
     size_t s = body.pos;
     fl.attrs = parse_outer_attrs(body);
     fl.vis = parse_vis(body);
     fl.ident = parse_ident(body);
     if (!is_colon(body)) expected(body, "`:`");
     bump(body);
-    fl.ty = parse_type(body, true);
+    parse_type(body, true, fl.ty);
     fl.tokens = slice(s, body.pos);
-    f.fields.push_back(std::move(fl));
     if (body.at_end()) break;
     expect_p(body, ',');
   }
@@ -159,14 +159,14 @@ Fields Parser::parse_tuple_fields(Cur& c) const {
   f.kind = Fields::Kind::Unnamed;
   size_t start = c.pos;
   Cur body = enter(c);
+  f.fields.reserve(count_items(body));
   while (!body.at_end()) {
-    Field fl;
+    Field& fl = f.fields.emplace_back();
     size_t s = body.pos;
     fl.attrs = parse_outer_attrs(body);
     fl.vis = parse_vis(body);
-    fl.ty = parse_type(body, true);
+    parse_type(body, true, fl.ty);
     fl.tokens = slice(s, body.pos);
-    f.fields.push_back(std::move(fl));
     if (body.at_end()) break;
     expect_p(body, ',');
   }
@@ -198,8 +198,7 @@ TokenSlice Parser::parse_discriminant(Cur& c) const {
 }
 
 // Variant: OuterAttribute* Ident (NamedFields | TupleFields)? ('=' Expr)?
-Variant Parser::parse_variant(Cur& c) const {
-  Variant v;
+void Parser::parse_variant(Cur& c, Variant& v) const {
   size_t start = c.pos;
   v.attrs = parse_outer_attrs(c);
   v.ident = parse_ident(c);
@@ -215,7 +214,6 @@ Variant Parser::parse_variant(Cur& c) const {
     v.discriminant = parse_discriminant(c);
   }
   v.tokens = slice(start, c.pos);
-  return v;
 }
 
 // DeriveInput: OuterAttribute* Visibility (Struct | Enum | Union)
@@ -260,8 +258,9 @@ DeriveInput Parser::parse_derive_input(Cur& c) const {
     if (is_kw(c, "where")) d.generics.where_clause = parse_where(c);
     if (!is_group(c, Delimiter::Brace)) expected(c, "`{`");
     Cur body = enter(c);
+    de.variants.reserve(count_items(body));
     while (!body.at_end()) {
-      de.variants.push_back(parse_variant(body));
+      parse_variant(body, de.variants.emplace_back());
       if (body.at_end()) break;
       expect_p(body, ',');
     }

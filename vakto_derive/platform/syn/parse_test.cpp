@@ -287,6 +287,47 @@ TEST(SynParse, InvisibleGroups) {
   EXPECT_EQ(print(*r), *src);
 }
 
+// `vis` and `meta` fragments of a macro arrive in invisible groups too:
+// `#[$m] $v struct S($v $t);` with $m = `vakto(rename = "x")`, $v = `pub(crate)`.
+TEST(SynParse, InvisibleVisibilityAndMeta) {
+  auto wrap = [](TokenStream& s, std::string_view text, uint32_t span) {
+    size_t g = s.open_group(Delimiter::None, Span{span});
+    tok::LexResult r = tok::lex(text, Span{span});
+    s.append(r.stream);
+    s.close_group(g);
+  };
+  TokenStream s;
+  s.push_punct('#', Spacing::Alone, Span{1});
+  size_t attr = s.open_group(Delimiter::Bracket, Span{2});
+  wrap(s, "vakto(rename = \"x\")", 3);
+  s.close_group(attr);
+  wrap(s, "pub(crate)", 4);
+  s.push_ident("struct", Span{5});
+  s.push_ident("S", Span{6});
+  size_t fields = s.open_group(Delimiter::Parenthesis, Span{7});
+  wrap(s, "", 8);
+  wrap(s, "u8", 9);
+  s.push_punct(',', Spacing::Alone, Span{10});
+  wrap(s, "pub", 11);
+  wrap(s, "Vec<u8>", 12);
+  s.close_group(fields);
+  s.push_punct(';', Spacing::Alone, Span{13});
+  auto src = share(s);
+  auto r = parse_derive_input(src);
+  ASSERT_TRUE(r.ok()) << r.error().message();
+  EXPECT_TRUE(r->attrs[0].path.is_ident("vakto"));
+  auto meta = r->attrs[0].parse_meta();
+  ASSERT_TRUE(meta.ok()) << meta.error().message();
+  EXPECT_EQ(meta->kind, Meta::Kind::List);
+  EXPECT_FALSE(r->vis.empty());
+  const auto& f = std::get<DataStruct>(r->data).fields.fields;
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_FALSE(f[0].vis.empty());
+  EXPECT_EQ(f[0].ty.kind, Type::Kind::Group);
+  EXPECT_FALSE(f[1].vis.empty());
+  EXPECT_EQ(print(*r), *src);
+}
+
 TEST(SynParse, ExprPaths) {
   const char* ok[] = {"a::b::<T>", "<T as Default>::default", "<[u8]>::len", "::std::mem::take",
                       "Vec::<u8>::new", "Self::f", "r#fn::g"};

@@ -10,8 +10,7 @@ bool Parser::is_segment_start(const Cur& c) const {
 }
 
 // PathSegment: SegmentIdent ('::'? '<' GenericArgs '>' | '(' Types ')' ('->' TypeNoBounds)?)?
-PathSegment Parser::parse_segment(Cur& c, PathMode m) const {
-  PathSegment s;
+void Parser::parse_segment(Cur& c, PathMode m, PathSegment& s) const {
   const Token* x = tk(c);
   if (m == PathMode::Mod) {
     if (!x || !x->is_ident()) expected(c, "identifier");
@@ -22,27 +21,25 @@ PathSegment Parser::parse_segment(Cur& c, PathMode m) const {
   bump(c);
   if (m == PathMode::Type) {
     if (is_p(c, '<') && !is_joint2(c, '<', '=')) {
-      s.arguments = parse_angle_args(c);
+      parse_angle_args(c, s.arguments);
     } else if (is_group(c, Delimiter::Parenthesis)) {
-      s.arguments = parse_paren_args(c);
+      parse_paren_args(c, s.arguments);
     }
   }
-  return s;
 }
 
 // Path: '::'? PathSegment ('::' PathSegment)*
-Path Parser::parse_path(Cur& c, PathMode m) const {
+void Parser::parse_path(Cur& c, PathMode m, Path& p) const {
   size_t start = c.pos;
-  Path p;
+  p.segments.reserve(count_segments(c));
   if (is_path_sep(c)) {
     p.leading_colon = true;
     bump(c);
     bump(c);
   }
-  p.segments.push_back(parse_segment(c, m));
+  parse_segment(c, m, p.segments.emplace_back());
   continue_path(c, p, m);
   p.tokens = slice(start, c.pos);
-  return p;
 }
 
 // PathTail: ('::' ('<' GenericArgs '>' | PathSegment))*
@@ -56,54 +53,49 @@ void Parser::continue_path(Cur& c, Path& p, PathMode m) const {
       PathArguments& args = p.segments.back().arguments;
       if (args.kind != PathArguments::Kind::None) fail(after, "unexpected token");
       c = after;
-      args = parse_angle_args(c);
+      parse_angle_args(c, args);
       args.turbofish = true;
       continue;
     }
     c = after;
-    p.segments.push_back(parse_segment(c, m == PathMode::Expr ? PathMode::Expr : m));
+    parse_segment(c, m, p.segments.emplace_back());
   }
 }
 
 // GenericArgs: '<' (GenericArgument (',' GenericArgument)* ','?)? '>'
-PathArguments Parser::parse_angle_args(Cur& c) const {
+void Parser::parse_angle_args(Cur& c, PathArguments& a) const {
   Depth guard(*this, c);
-  PathArguments a;
   a.kind = PathArguments::Kind::AngleBracketed;
   expect_p(c, '<');
   while (!is_p(c, '>')) {
-    a.args.push_back(parse_generic_argument(c));
+    parse_generic_argument(c, a.args.emplace_back());
     if (is_p(c, '>')) break;
     if (!is_p(c, ',')) expected(c, "`,` or `>`");
     bump(c);
   }
   bump(c);
-  return a;
 }
 
 // ParenArgs: '(' (Type (',' Type)* ','?)? ')' ('->' TypeNoBounds)?
-PathArguments Parser::parse_paren_args(Cur& c) const {
+void Parser::parse_paren_args(Cur& c, PathArguments& a) const {
   Depth guard(*this, c);
-  PathArguments a;
   a.kind = PathArguments::Kind::Parenthesized;
   Cur body = enter(c);
   while (!body.at_end()) {
-    a.inputs.push_back(parse_type(body, true));
+    push_type(a.inputs, body, true);
     if (body.at_end()) break;
     expect_p(body, ',');
   }
   if (is_arrow(c)) {
     bump(c);
     bump(c);
-    a.output.push_back(parse_type(c, false));
+    push_type(a.output, c, false);
   }
-  return a;
 }
 
 // GenericArgument: Lifetime | ConstArg | Ident GenericArgs? ('=' (Type | ConstArg) | ':' TypeParamBounds) | Type
-GenericArgument Parser::parse_generic_argument(Cur& c) const {
+void Parser::parse_generic_argument(Cur& c, GenericArgument& a) const {
   size_t start = c.pos;
-  GenericArgument a;
   if (is_lifetime(c)) {
     a.kind = GenericArgument::Kind::Lifetime;
     a.lifetime = parse_lifetime(c);
@@ -118,41 +110,41 @@ GenericArgument Parser::parse_generic_argument(Cur& c) const {
       c = probe;
     } else {
       a.kind = GenericArgument::Kind::Type;
-      a.ty.push_back(parse_type(c, true));
+      push_type(a.ty, c, true);
     }
   } else if (is_ident_tok(c)) {
     // Parse the segment once, then decide: a binding, or the start of a type.
-    PathSegment seg = parse_segment(c, PathMode::Type);
+    PathSegment seg;
+    parse_segment(c, PathMode::Type, seg);
     bool plain = seg.arguments.kind != PathArguments::Kind::Parenthesized;
     if (plain && is_eq(c)) {
       bump(c);
-      a.ident = seg.ident;
+      a.ident = std::move(seg.ident);
       a.generics = std::move(seg.arguments.args);
       if (is_const_arg_start(c)) {
         a.kind = GenericArgument::Kind::AssocConst;
         skip_const_arg(c);
       } else {
         a.kind = GenericArgument::Kind::AssocType;
-        a.ty.push_back(parse_type(c, true));
+        push_type(a.ty, c, true);
       }
     } else if (plain && is_colon(c)) {
       bump(c);
       a.kind = GenericArgument::Kind::Constraint;
-      a.ident = seg.ident;
+      a.ident = std::move(seg.ident);
       a.generics = std::move(seg.arguments.args);
-      a.bounds = parse_bound_list(c, true, false);
+      parse_bound_list(c, true, false, a.bounds);
     } else {
       a.kind = GenericArgument::Kind::Type;
-      Path p;
-      p.segments.push_back(std::move(seg));
-      a.ty.push_back(finish_path_type(c, start, std::move(p), true));
+      Type& t = a.ty.emplace_back();
+      t.path.segments.push_back(std::move(seg));
+      finish_path_type(c, start, true, t);
     }
   } else {
     a.kind = GenericArgument::Kind::Type;
-    a.ty.push_back(parse_type(c, true));
+    push_type(a.ty, c, true);
   }
   a.tokens = slice(start, c.pos);
-  return a;
 }
 
 // QualifiedPath: '<' Type ('as' TypePath)? '>' '::' PathSegment ('::' PathSegment)*
@@ -160,10 +152,10 @@ void Parser::parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMo
   size_t start = c.pos;
   expect_p(c, '<');
   QSelf q;
-  q.ty.push_back(parse_type(c, false));
+  push_type(q.ty, c, false);
   if (is_kw(c, "as")) {
     bump(c);
-    path = parse_path(c, PathMode::Type);
+    parse_path(c, PathMode::Type, path);
     q.position = path.segments.size();
   }
   expect_p(c, '>');
@@ -175,18 +167,17 @@ void Parser::parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMo
 }
 
 // Type: TypeNoBounds | TypePath ('+' TypeParamBound)+ | 'dyn' TypeParamBounds | 'impl' TypeParamBounds
-Type Parser::parse_type(Cur& c, bool allow_plus) const {
+void Parser::parse_type(Cur& c, bool allow_plus, Type& t) const {
   Depth guard(*this, c);
   size_t start = c.pos;
   const Token* x = tk(c);
   if (!x) expected(c, "type");
-  Type t;
   if (x->is_group()) {
     switch (x->delimiter()) {
       case Delimiter::None: {
         t.kind = Type::Kind::Group;
         Cur body = enter(c);
-        t.elems.push_back(parse_type(body, true));
+        push_type(t.elems, body, true);
         expect_end(body);
         break;
       }
@@ -194,13 +185,13 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
         Cur body = enter(c);
         t.kind = Type::Kind::Tuple;
         if (!body.at_end()) {
-          t.elems.push_back(parse_type(body, true));
+          push_type(t.elems, body, true);
           if (body.at_end()) {
             t.kind = Type::Kind::Paren;
           } else {
             expect_p(body, ',');
             while (!body.at_end()) {
-              t.elems.push_back(parse_type(body, true));
+              push_type(t.elems, body, true);
               if (body.at_end()) break;
               expect_p(body, ',');
             }
@@ -210,7 +201,7 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
       }
       case Delimiter::Bracket: {
         Cur body = enter(c);
-        t.elems.push_back(parse_type(body, true));
+        push_type(t.elems, body, true);
         if (body.at_end()) {
           t.kind = Type::Kind::Slice;
         } else {
@@ -233,7 +224,7 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
       t.mutability = true;
       bump(c);
     }
-    t.elems.push_back(parse_type(c, false));
+    push_type(t.elems, c, false);
   } else if (x->is_punct('*')) {
     // TypePtr: '*' ('const' | 'mut') TypeNoBounds
     t.kind = Type::Kind::Ptr;
@@ -244,7 +235,7 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
       expected(c, "`const` or `mut`");
     }
     bump(c);
-    t.elems.push_back(parse_type(c, false));
+    push_type(t.elems, c, false);
   } else if (x->is_punct('!')) {
     t.kind = Type::Kind::Never;
     bump(c);
@@ -253,7 +244,7 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
     parse_qpath(c, t.qself, t.path, PathMode::Type);
   } else if (x->is_punct('?') || x->is_punct('~')) {
     t.kind = Type::Kind::TraitObject;
-    t.bounds = parse_bound_list(c, allow_plus, false);
+    parse_bound_list(c, allow_plus, false, t.bounds);
   } else if (x->is_ident("_")) {
     t.kind = Type::Kind::Infer;
     bump(c);
@@ -261,45 +252,46 @@ Type Parser::parse_type(Cur& c, bool allow_plus) const {
     // TypeTraitObject: 'dyn' TypeParamBounds
     t.kind = Type::Kind::TraitObject;
     bump(c);
-    t.bounds = parse_bound_list(c, allow_plus, false);
+    parse_bound_list(c, allow_plus, false, t.bounds);
   } else if (x->is_ident("impl")) {
     // TypeImplTrait: 'impl' TypeParamBounds
     t.kind = Type::Kind::ImplTrait;
     bump(c);
-    t.bounds = parse_bound_list(c, allow_plus, false);
+    parse_bound_list(c, allow_plus, false, t.bounds);
   } else if (x->is_ident("fn") || x->is_ident("unsafe") || x->is_ident("extern")) {
-    t = parse_bare_fn(c, {});
+    parse_bare_fn(c, t);
   } else if (x->is_ident("for")) {
     std::vector<Lifetime> lts = parse_for_lifetimes(c);
     if (is_kw(c, "fn") || is_kw(c, "unsafe") || is_kw(c, "extern")) {
-      t = parse_bare_fn(c, std::move(lts));
+      t.bound_lifetimes = std::move(lts);
+      parse_bare_fn(c, t);
     } else {
       // A higher-ranked trait object written without `dyn`.
       t.kind = Type::Kind::TraitObject;
       c.pos = start;
-      t.bounds = parse_bound_list(c, allow_plus, false);
+      parse_bound_list(c, allow_plus, false, t.bounds);
     }
   } else if (is_segment_start(c) || is_path_sep(c)) {
-    Path p;
+    t.path.segments.reserve(count_segments(c));
     if (is_path_sep(c)) {
-      p.leading_colon = true;
+      t.path.leading_colon = true;
       bump(c);
       bump(c);
     }
-    p.segments.push_back(parse_segment(c, PathMode::Type));
-    return finish_path_type(c, start, std::move(p), allow_plus);
+    parse_segment(c, PathMode::Type, t.path.segments.emplace_back());
+    finish_path_type(c, start, allow_plus, t);
+    return;
   } else {
     expected(c, "type");
   }
   t.tokens = slice(start, c.pos);
-  return t;
 }
 
 // TypePathTail: PathTail ('!' DelimGroup | ('+' TypeParamBound)+)?
-Type Parser::finish_path_type(Cur& c, size_t start, Path p, bool allow_plus) const {
+void Parser::finish_path_type(Cur& c, size_t start, bool allow_plus, Type& t) const {
+  Path& p = t.path;
   continue_path(c, p, PathMode::Type);
   p.tokens = slice(start, c.pos);
-  Type t;
   if (is_p(c, '!')) {
     Cur probe = c;
     bump(probe);
@@ -308,28 +300,24 @@ Type Parser::finish_path_type(Cur& c, size_t start, Path p, bool allow_plus) con
       bump(probe);
       c = probe;
       t.kind = Type::Kind::Macro;
-      t.path = std::move(p);
       t.tokens = slice(start, c.pos);
-      return t;
+      return;
     }
   }
   if (allow_plus && is_p(c, '+')) {
     t.kind = Type::Kind::TraitObject;
-    TypeParamBound b;
+    TypeParamBound& b = t.bounds.emplace_back();
     b.kind = TypeParamBound::Kind::Trait;
     b.tokens = p.tokens;
     b.path = std::move(p);
-    t.bounds.push_back(std::move(b));
+    p = Path{};
     bump(c);
-    std::vector<TypeParamBound> more = parse_bound_list(c, true, false);
-    for (auto& m : more) t.bounds.push_back(std::move(m));
+    parse_bound_list(c, true, false, t.bounds);
     t.tokens = slice(start, c.pos);
-    return t;
+    return;
   }
   t.kind = Type::Kind::Path;
-  t.path = std::move(p);
   t.tokens = slice(start, c.pos);
-  return t;
 }
 
 // ForLifetimes: 'for' '<' (LifetimeParam (',' LifetimeParam)* ','?)? '>'
@@ -352,10 +340,8 @@ std::vector<Lifetime> Parser::parse_for_lifetimes(Cur& c) const {
 }
 
 // TypeBareFn: ForLifetimes? 'unsafe'? ('extern' Abi?)? 'fn' '(' BareFnArgs ')' ('->' TypeNoBounds)?
-Type Parser::parse_bare_fn(Cur& c, std::vector<Lifetime> lts) const {
-  Type t;
+void Parser::parse_bare_fn(Cur& c, Type& t) const {
   t.kind = Type::Kind::BareFn;
-  t.bound_lifetimes = std::move(lts);
   if (is_kw(c, "unsafe")) bump(c);
   if (is_kw(c, "extern")) {
     bump(c);
@@ -387,16 +373,15 @@ Type Parser::parse_bare_fn(Cur& c, std::vector<Lifetime> lts) const {
         bump(body);
       }
     }
-    t.elems.push_back(parse_type(body, true));
+    push_type(t.elems, body, true);
     if (body.at_end()) break;
     expect_p(body, ',');
   }
   if (is_arrow(c)) {
     bump(c);
     bump(c);
-    t.output.push_back(parse_type(c, false));
+    push_type(t.output, c, false);
   }
-  return t;
 }
 
 bool Parser::is_bound_start(const Cur& c) const {
@@ -409,13 +394,13 @@ bool Parser::is_bound_start(const Cur& c) const {
 
 // TypeParamBounds: TypeParamBound ('+' TypeParamBound)* '+'?
 // With `allow_plus` false only one bound is taken.
-std::vector<TypeParamBound> Parser::parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<tok::Punct>* plus_spans) const {
-  std::vector<TypeParamBound> out;
+void Parser::parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<TypeParamBound>& out,
+                              std::vector<tok::Punct>* plus_spans) const {
   if (!is_bound_start(c)) {
-    if (allow_empty) return out;
+    if (allow_empty) return;
     expected(c, "trait bound");
   }
-  out.push_back(parse_bound(c));
+  parse_bound(c, out.emplace_back());
   while (allow_plus && is_p(c, '+')) {
     if (plus_spans) plus_spans->push_back(punct_of(*tk(c)));
     bump(c);
@@ -423,30 +408,28 @@ std::vector<TypeParamBound> Parser::parse_bound_list(Cur& c, bool allow_plus, bo
       if (allow_empty) break;  // a trailing `+` where bounds may end
       expected(c, "trait bound");
     }
-    out.push_back(parse_bound(c));
+    parse_bound(c, out.emplace_back());
   }
-  return out;
 }
 
 // TypeParamBound: Lifetime | '(' TraitBound ')' | TraitBound
 // TraitBound: '?'? ('~'? 'const')? ForLifetimes? TypePath
-TypeParamBound Parser::parse_bound(Cur& c) const {
+void Parser::parse_bound(Cur& c, TypeParamBound& b) const {
   Depth guard(*this, c);
   size_t start = c.pos;
-  TypeParamBound b;
   if (is_lifetime(c)) {
     b.kind = TypeParamBound::Kind::Lifetime;
     b.lifetime = parse_lifetime(c);
     b.tokens = slice(start, c.pos);
-    return b;
+    return;
   }
   const Token* x = tk(c);
   if (x && x->is_group()) {
     Cur body = enter(c);
-    b = parse_bound(body);
+    parse_bound(body, b);
     expect_end(body);
     b.tokens = slice(start, c.pos);
-    return b;
+    return;
   }
   if (is_p(c, '?')) {
     b.maybe = true;
@@ -462,9 +445,8 @@ TypeParamBound Parser::parse_bound(Cur& c) const {
   if (is_kw(c, "for")) b.bound_lifetimes = parse_for_lifetimes(c);
   b.kind = TypeParamBound::Kind::Trait;
   if (!is_segment_start(c) && !is_path_sep(c)) expected(c, "trait bound");
-  b.path = parse_path(c, PathMode::Type);
+  parse_path(c, PathMode::Type, b.path);
   b.tokens = slice(start, c.pos);
-  return b;
 }
 
 // LifetimeBounds: (Lifetime ('+' Lifetime)* '+'?)?

@@ -213,12 +213,14 @@ class Layout {
   bool run_start(size_t k) const { return any_punct(k) && !(k > 0 && joint(k - 1)); }
   // A one-character operator, not part of a longer run.
   bool single(size_t k, char c) const { return punct(k, c) && run_start(k) && !joint(k); }
-  bool is_open(size_t k, Delimiter d) const { return ev_[k].ev == Ev::Open && s_[ev_[k].index].delimiter() == d; }
+  bool is_open(size_t k, Delimiter d) const {
+    return k < ev_.size() && ev_[k].ev == Ev::Open && s_[ev_[k].index].delimiter() == d;
+  }
   bool is_close(size_t k, Delimiter d) const {
-    return ev_[k].ev == Ev::Close && s_[ev_[k].index].delimiter() == d;
+    return k < ev_.size() && ev_[k].ev == Ev::Close && s_[ev_[k].index].delimiter() == d;
   }
   bool is_group_edge(size_t k, Ev ev) const {
-    return ev_[k].ev == ev && s_[ev_[k].index].delimiter() != Delimiter::Brace;
+    return k < ev_.size() && ev_[k].ev == ev && s_[ev_[k].index].delimiter() != Delimiter::Brace;
   }
   // `::` may end a joint run (`>::`), so neither half needs to start one.
   bool path_first(size_t k) const {
@@ -264,14 +266,15 @@ class Layout {
   }
 
   // Whether an operator starting at `k` is a prefix one: nothing before
-  // it, or an opening delimiter, an operator or a keyword.
+  // it, or an opening delimiter, an operator, a keyword, a lifetime
+  // (`&'a &T`), or a `}` (mostly the end of a statement in generated code).
   bool operand_expected(size_t k) const {
     if (k == 0) return true;
     size_t p = k - 1;
     if (ev_[p].ev == Ev::Open) return true;
-    if (ev_[p].ev == Ev::Close) return false;
+    if (ev_[p].ev == Ev::Close) return is_close(p, Delimiter::Brace);
     const Token& t = *leaf(p);
-    if (t.is_ident()) return operand_keyword(t);
+    if (t.is_ident()) return operand_keyword(t) || (p > 0 && punct(p - 1, '\''));
     if (t.is_literal()) return false;
     if (t.is_punct('?') && run_start(p)) return false;
     return !(flag_[p] & (kGenClose | kPipeClose));
@@ -538,7 +541,8 @@ class Layout {
           bool empty = mate_[k] + 1 == k;
           bool block = !empty && (g.forced || g.semi || g.arms || g.attrs || g.inner_block ||
                                   upto[k + 1] - upto[o] - (o > 0 && sep_[o] == kSpace) >= kInlineWidth);
-          ends = block || (empty && g.forced);
+          // `m! { .. }` at item level is a whole statement.
+          ends = block || (empty && g.forced) || (p.items && o > 0 && macro_bang(o - 1));
           if (block) flag_[o] |= kBlock, flag_[k] |= kBlock;
           if (ends) flag_[o] |= kEndsStmt, flag_[k] |= kEndsStmt;
           p.inner_block |= block;
@@ -629,8 +633,8 @@ class Layout {
         if (sep_[k] == kGlue) brk = false;
         if (brk) {
           newline(indent);
-        } else if (sep_[k] == kSpace || sep_[k] == kGlue) {
-          if (sep_[k] == kSpace) out_ += ' ';
+        } else if (sep_[k] == kSpace) {
+          out_ += ' ';
         }
       }
       print(s_, e, out_);

@@ -16,11 +16,10 @@ namespace tok {
 // `/`), a space goes in. Invisible groups print as their bodies.
 std::string to_string(const TokenStream& s);
 
-// Readable layout of generated code for people: a line break after `;`
-// and `,` at brace level (not inside generics), braced bodies as indented
-// blocks (4 spaces), `#[..]` attributes on their own line, `} else {`
-// kept together. Only whitespace differs from to_string, so it lexes back
-// to the same trees. No trailing newline.
+// Readable layout of generated code for people: rustfmt-like spacing,
+// short brace groups inline, the rest as 4-space blocks, where clauses and
+// attributes on their own lines. Only whitespace differs from to_string, so
+// it lexes back to the same trees. No trailing newline.
 std::string pretty(const TokenStream& s);
 
 // One line per token, indented two spaces per depth: kind, text (`r#` for

@@ -131,29 +131,162 @@ TEST(Printer, NeverGluesIntoOtherTokens) {
   EXPECT_EQ(must_lex(to_string(ok)), ok);
 }
 
-TEST(Printer, PrettyLayout) {
-  TokenStream s = must_lex(
-      "#[automatically_derived] impl<T> X for Y<T, U> { fn f(&self, a: u8) -> u8 { let v = [0; 2]; "
-      "match a { 0 => {} _ => { g(a, 1) } } if a { b } else { c } } } struct E {}");
-  EXPECT_EQ(pretty(s),
-            "#[automatically_derived]\n"
-            "impl < T > X for Y < T, U > {\n"
-            "    fn f(& self, a : u8) -> u8 {\n"
-            "        let v = [0; 2];\n"
-            "        match a {\n"
-            "            0 => {}\n"
-            "            _ => {\n"
-            "                g(a, 1)\n"
+// Lays `src` out and checks that the text lexes back to the same trees.
+std::string laid_out(std::string_view src) {
+  TokenStream s = must_lex(src);
+  std::string text = pretty(s);
+  EXPECT_EQ(must_lex(text), s) << text;
+  return text;
+}
+
+TEST(Printer, PrettySerializeImpl) {
+  EXPECT_EQ(laid_out("#[doc(hidden)] #[allow(non_upper_case_globals)] const _ : () = { "
+                     "#[allow(rust_2018_idioms, clippy :: useless_attribute)] extern crate vakto as _vakto; "
+                     "#[allow(unused_macros)] macro_rules ! try { ($ __expr : expr) => { match $ __expr { "
+                     "_vakto :: export :: Ok(__val) => __val, _vakto :: export :: Err(__err) => { "
+                     "return _vakto :: export :: Err(__err) ; } } } } "
+                     "#[automatically_derived] impl _vakto :: Serialize for Point { "
+                     "fn serialize < __S > (& self, __serializer : __S) -> _vakto :: export :: Result < __S :: Ok, "
+                     "__S :: Error > where __S : _vakto :: Serializer, { "
+                     "let mut __state = try ! (_vakto :: Serializer :: serialize_struct(__serializer, \"Point\", "
+                     "false as usize + 1 + if Option :: is_none(& self . label) { 0 } else { 1 })) ; "
+                     "if ! Option :: is_none(& self . label) { try ! (f(& mut __state, \"label\", & self . label)) ; } "
+                     "else { try ! (g(& mut __state, \"label\")) ; } "
+                     "_vakto :: ser :: SerializeStruct :: end(__state) } } } ;"),
+            "#[doc(hidden)]\n"
+            "#[allow(non_upper_case_globals)]\n"
+            "const _: () = {\n"
+            "    #[allow(rust_2018_idioms, clippy::useless_attribute)]\n"
+            "    extern crate vakto as _vakto;\n"
+            "    #[allow(unused_macros)]\n"
+            "    macro_rules! try {\n"
+            "        ($__expr:expr) => {\n"
+            "            match $__expr {\n"
+            "                _vakto::export::Ok(__val) => __val,\n"
+            "                _vakto::export::Err(__err) => {\n"
+            "                    return _vakto::export::Err(__err);\n"
+            "                }\n"
             "            }\n"
             "        }\n"
-            "        if a {\n"
-            "            b\n"
-            "        } else {\n"
-            "            c\n"
+            "    }\n"
+            "    #[automatically_derived]\n"
+            "    impl _vakto::Serialize for Point {\n"
+            "        fn serialize<__S>(&self, __serializer: __S) -> _vakto::export::Result<__S::Ok, __S::Error>\n"
+            "        where\n"
+            "            __S: _vakto::Serializer,\n"
+            "        {\n"
+            "            let mut __state = try!(_vakto::Serializer::serialize_struct(__serializer, \"Point\", "
+            "false as usize + 1 + if Option::is_none(&self.label) { 0 } else { 1 }));\n"
+            "            if !Option::is_none(&self.label) {\n"
+            "                try!(f(&mut __state, \"label\", &self.label));\n"
+            "            } else {\n"
+            "                try!(g(&mut __state, \"label\"));\n"
+            "            }\n"
+            "            _vakto::ser::SerializeStruct::end(__state)\n"
             "        }\n"
             "    }\n"
+            "};");
+}
+
+TEST(Printer, PrettyMatchAndBraces) {
+  // Short brace groups without statements stay inline (patterns, struct
+  // literals, small if/else in an argument); long ones, arm bodies and
+  // item bodies become blocks; `m! { .. }` ends a statement.
+  EXPECT_EQ(laid_out("match * self { Shape :: Circle { ref center, ref radius } => { f(center) } "
+                     "Shape :: Unit => {} Shape :: Empty { .. } => Err(e), "
+                     "Shape :: Long { ref a } => g(& W { values : (a,), phantom : PhantomData ::< Shape >, "
+                     "other : 1, more : 2, last : 3 }), } enum __Field { __field0, __ignore, } struct E {} "
+                     "compile_error ! { \"no\" } fn f() -> u8 { 1 }"),
+            "match *self {\n"
+            "    Shape::Circle { ref center, ref radius } => {\n"
+            "        f(center)\n"
+            "    }\n"
+            "    Shape::Unit => {}\n"
+            "    Shape::Empty { .. } => Err(e),\n"
+            "    Shape::Long { ref a } => g(&W {\n"
+            "        values: (a,),\n"
+            "        phantom: PhantomData::<Shape>,\n"
+            "        other: 1,\n"
+            "        more: 2,\n"
+            "        last: 3\n"
+            "    }),\n"
             "}\n"
-            "struct E {}");
+            "enum __Field {\n"
+            "    __field0,\n"
+            "    __ignore,\n"
+            "}\n"
+            "struct E {}\n"
+            "compile_error! { \"no\" }\n"
+            "fn f() -> u8 {\n"
+            "    1\n"
+            "}");
+}
+
+TEST(Printer, PrettyGenericsAndWhere) {
+  EXPECT_EQ(laid_out("impl < 'a, T : Clone + 'a > X < 'a > for Y < 'a, T > where T : A < B, C >, U : ?Sized "
+                     "{ fn f < __D > (d : __D) -> Result < Vec < T >, __D :: Error > where __D : D < 'a > "
+                     "{ let x = < T as Trait >:: f(Vec ::< u8 >:: new()); if a < b { c } x < y && y > z; } } "
+                     "struct U < T > (T) where T : Clone ; struct V;"),
+            "impl<'a, T: Clone + 'a> X<'a> for Y<'a, T>\n"
+            "where\n"
+            "    T: A<B, C>,\n"
+            "    U: ?Sized\n"
+            "{\n"
+            "    fn f<__D>(d: __D) -> Result<Vec<T>, __D::Error>\n"
+            "    where\n"
+            "        __D: D<'a>\n"
+            "    {\n"
+            "        let x = <T as Trait>::f(Vec::<u8>::new());\n"
+            "        if a < b {\n"
+            "            c\n"
+            "        }\n"
+            "        x < y && y > z;\n"
+            "    }\n"
+            "}\n"
+            "struct U<T>(T)\n"
+            "where\n"
+            "    T: Clone;\n"
+            "struct V;");
+}
+
+TEST(Printer, PrettySpacing) {
+  // Each case is laid out on a line of its own.
+  const std::pair<const char*, const char*> cases[] = {
+      {"a - - b * * c", "a - -b * *c"},
+      {"(& & x, a && b, a & b, & 'a & 'b T, & mut * p)", "(& &x, a && b, a & b, &'a &'b T, &mut *p)"},
+      {"&&x", "&&x"},
+      {"return & x", "return &x"},
+      // Where an alone punct meets a punct, or a number a dot, the space
+      // stays: touching would lex as something else.
+      {"x . await ?. y . 0", "x.await?.y.0"},
+      {"x ? . y ;", "x? .y;"},
+      {"1 . 0 . max(1 .. 2) . min(a .. b)", "1 .0 .max(1 .. 2).min(a..b)"},
+      {"PhantomData :: < T > :: new", "PhantomData:: <T> ::new"},
+      {"S { a, .. }", "S { a, .. }"},
+      {"let f = | a, b | a + b ;", "let f = |a, b| a + b;"},
+      {"v [0] [1]", "v[0][1]"},
+      {"if (a) { b }", "if (a) {\n    b\n}"},
+      {"m ! [1, 2] + vec ! (x)", "m![1, 2] + vec!(x)"},
+      {"x as * const u8", "x as *const u8"},
+      {"'outer : loop {}", "'outer: loop {}"},
+      {"r#fn :: x r#match (y)", "r#fn::x r#match(y)"},
+      {"pub (crate) struct S ;", "pub(crate) struct S;"},
+      {"x >>= 1 ; a << b ; c <= d", "x >>= 1;\na << b;\nc <= d"},
+  };
+  for (auto& [src, want] : cases) EXPECT_EQ(laid_out(src), want) << src;
+}
+
+TEST(Printer, PrettyDeepNestingStaysLinear) {
+  // Indentation stops growing past some depth, so the text stays linear
+  // in the input instead of quadratic.
+  const size_t depth = 5000;
+  std::string src;
+  for (size_t i = 0; i < depth; ++i) src += "{ a; ";
+  src.append(depth, '}');
+  TokenStream s = must_lex(src);
+  std::string text = pretty(s);
+  EXPECT_LT(text.size(), depth * 600);  // unbounded indentation: some 150 MB
+  EXPECT_EQ(must_lex(text), s);
 }
 
 TEST(Printer, DumpShowsSpansAndDepth) {

@@ -59,6 +59,7 @@ enum Many {
 // A raw identifier is another word than the keyword it spells; messages name
 // identifiers as written.
 #[vakto(r#rename = "x", r#tag = "t")]
+#[r#vakto(nope)]
 struct RawWords<'a> {
     #[vakto(borrow)]
     r#type: u8,
