@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "internals/attr/borrow.h"
+#include "internals/attr/shared.h"
 #include "internals/attr/slots.h"
 #include "internals/attr/values.h"
 #include "internals/symbol.h"
@@ -83,16 +84,6 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
 
   const bool is_enum = as_enum(item) != nullptr;
 
-  auto set_rule = [&](const syn::Path& path, const syn::Lit& s, Attr<RenameRule>* ser, Attr<RenameRule>* de) {
-    std::string value = s.value();
-    if (std::optional<RenameRule> rule = RenameRule::from_str(value)) {
-      if (ser) ser->set(path, *rule);
-      if (de) de->set(path, *rule);
-    } else {
-      cx.error_spanned_by(s, RenameRule::unknown_rule_message(value));
-    }
-  };
-
   for (const syn::Attribute& attr : item.attrs) {
     std::optional<std::vector<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
@@ -116,11 +107,11 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
         }
       } else if (path == symbol::RENAME_ALL && kind == Kind::NameValue) {
         if (auto s = get_lit_str(cx, symbol::RENAME_ALL, meta.lit))
-          set_rule(path, *s, &rename_all_ser_rule, &rename_all_de_rule);
+          set_rename_rule(cx, path, *s, &rename_all_ser_rule, &rename_all_de_rule);
       } else if (path == symbol::RENAME_ALL && kind == Kind::List) {
         if (auto names = get_renames(cx, symbol::RENAME_ALL, meta.nested)) {
-          if (names->ser) set_rule(path, *names->ser, &rename_all_ser_rule, nullptr);
-          if (names->de) set_rule(path, *names->de, nullptr, &rename_all_de_rule);
+          if (names->ser) set_rename_rule(cx, path, *names->ser, &rename_all_ser_rule, nullptr);
+          if (names->de) set_rename_rule(cx, path, *names->de, nullptr, &rename_all_de_rule);
         }
       } else if (path == symbol::TRANSPARENT && kind == Kind::Path) {
         transparent.set_true(path);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "internals/attr/shared.h"
 #include "internals/attr/slots.h"
 #include "internals/attr/values.h"
 #include "internals/attr/variant.h"
@@ -39,17 +40,9 @@ std::string meta_path_text(const syn::Path& path) {
 Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, const Variant* variant,
                       const Default& container_default) {
   using Kind = syn::Meta::Kind;
-  Attr<std::string> ser_name(cx, symbol::RENAME);
-  Attr<std::string> de_name(cx, symbol::RENAME);
-  VecAttr<std::string> de_aliases(cx, symbol::ALIAS);
-  Attr<WherePredicates> ser_bound(cx, symbol::BOUND);
-  Attr<WherePredicates> de_bound(cx, symbol::BOUND);
-  BoolAttr skip_serializing(cx, symbol::SKIP_SERIALIZING);
-  BoolAttr skip_deserializing(cx, symbol::SKIP_DESERIALIZING);
+  SharedSlots shared(cx);
   Attr<syn::ExprPath> skip_serializing_if(cx, symbol::SKIP_SERIALIZING_IF);
   Attr<Default> default_value(cx, symbol::DEFAULT);
-  Attr<syn::ExprPath> serialize_with(cx, symbol::SERIALIZE_WITH);
-  Attr<syn::ExprPath> deserialize_with(cx, symbol::DESERIALIZE_WITH);
   Attr<LifetimeSet> borrowed_lifetimes(cx, symbol::BORROW);
   Attr<syn::ExprPath> getter(cx, symbol::GETTER);
   BoolAttr flatten(cx, symbol::FLATTEN);
@@ -66,52 +59,8 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
     const syn::Meta& meta = nested.meta.front();
     const syn::Path& path = meta.path;
     const Kind kind = meta.kind;
-    if (path == symbol::RENAME && kind == Kind::NameValue) {
-      if (auto s = get_lit_str(cx, symbol::RENAME, meta.lit)) {
-        std::string value = s->value();
-        ser_name.set(path, value);
-        de_name.set_if_none(value);
-        de_aliases.insert(path, std::move(value));
-      }
-    } else if (path == symbol::RENAME && kind == Kind::List) {
-      if (auto names = get_multiple_renames(cx, meta.nested)) {
-        if (names->ser) ser_name.set(path, names->ser->value());
-        for (const syn::Lit& de : names->de) {
-          de_name.set_if_none(de.value());
-          de_aliases.insert(path, de.value());
-        }
-      }
-    } else if (path == symbol::ALIAS && kind == Kind::NameValue) {
-      if (auto s = get_lit_str(cx, symbol::ALIAS, meta.lit)) de_aliases.insert(path, s->value());
-    } else if (path == symbol::BOUND && kind == Kind::NameValue) {
-      if (auto preds = parse_lit_into_where(cx, symbol::BOUND, symbol::BOUND, meta.lit)) {
-        ser_bound.set(path, *preds);
-        de_bound.set(path, std::move(*preds));
-      }
-    } else if (path == symbol::BOUND && kind == Kind::List) {
-      if (auto preds = get_where_predicates(cx, meta.nested)) {
-        ser_bound.set_opt(path, std::move(preds->ser));
-        de_bound.set_opt(path, std::move(preds->de));
-      }
-    } else if (path == symbol::SKIP && kind == Kind::Path) {
-      skip_serializing.set_true(path);
-      skip_deserializing.set_true(path);
-    } else if (path == symbol::SKIP_SERIALIZING && kind == Kind::Path) {
-      skip_serializing.set_true(path);
-    } else if (path == symbol::SKIP_DESERIALIZING && kind == Kind::Path) {
-      skip_deserializing.set_true(path);
-    } else if (path == symbol::WITH && kind == Kind::NameValue) {
-      if (auto p = parse_lit_into_expr_path(cx, symbol::WITH, meta.lit)) {
-        serialize_with.set(path, expr_path_with_segment(*p, "serialize"));
-        deserialize_with.set(path, expr_path_with_segment(*p, "deserialize"));
-      }
-    } else if (path == symbol::SERIALIZE_WITH && kind == Kind::NameValue) {
-      if (auto p = parse_lit_into_expr_path(cx, symbol::SERIALIZE_WITH, meta.lit))
-        serialize_with.set(path, std::move(*p));
-    } else if (path == symbol::DESERIALIZE_WITH && kind == Kind::NameValue) {
-      if (auto p = parse_lit_into_expr_path(cx, symbol::DESERIALIZE_WITH, meta.lit))
-        deserialize_with.set(path, std::move(*p));
-    } else if (path == symbol::DEFAULT && kind == Kind::Path) {
+    if (shared.read(cx, meta)) return;
+    if (path == symbol::DEFAULT && kind == Kind::Path) {
       default_value.set(path, Default::default_value());
     } else if (path == symbol::DEFAULT && kind == Kind::NameValue) {
       if (auto p = parse_lit_into_expr_path(cx, symbol::DEFAULT, meta.lit))
@@ -152,28 +101,29 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
     apply(extra);
   }
 
-  if (container_default.is_none() && skip_deserializing.get()) default_value.set_if_none(Default::default_value());
+  if (container_default.is_none() && shared.skip_deserializing.get()) default_value.set_if_none(Default::default_value());
 
   LifetimeSet borrowed = borrowed_lifetimes.get().value_or(LifetimeSet{});
   if (!borrowed.empty()) {
     if (is_cow(field.ty, is_str))
-      deserialize_with.set_if_none(private_de_path("borrow_cow_str"));
+      shared.deserialize_with.set_if_none(private_de_path("borrow_cow_str"));
     else if (is_cow(field.ty, is_slice_u8))
-      deserialize_with.set_if_none(private_de_path("borrow_cow_bytes"));
+      shared.deserialize_with.set_if_none(private_de_path("borrow_cow_bytes"));
   } else if (is_implicitly_borrowed(field.ty)) {
     collect_lifetimes(field.ty, borrowed);
   }
 
   Field f;
-  f.name_ = Name::from_attrs(source_name, std::move(ser_name), std::move(de_name), std::move(de_aliases));
-  f.skip_serializing_ = skip_serializing.get();
-  f.skip_deserializing_ = skip_deserializing.get();
+  f.name_ = Name::from_attrs(source_name, std::move(shared.ser_name), std::move(shared.de_name),
+                            std::move(shared.de_aliases));
+  f.skip_serializing_ = shared.skip_serializing.get();
+  f.skip_deserializing_ = shared.skip_deserializing.get();
   f.skip_serializing_if_ = skip_serializing_if.get();
   f.default_value_ = default_value.get().value_or(Default::none());
-  f.serialize_with_ = serialize_with.get();
-  f.deserialize_with_ = deserialize_with.get();
-  f.ser_bound_ = ser_bound.get();
-  f.de_bound_ = de_bound.get();
+  f.serialize_with_ = shared.serialize_with.get();
+  f.deserialize_with_ = shared.deserialize_with.get();
+  f.ser_bound_ = shared.ser_bound.get();
+  f.de_bound_ = shared.de_bound.get();
   f.borrowed_lifetimes_ = std::move(borrowed);
   f.getter_ = getter.get();
   f.flatten_ = flatten.get();

@@ -57,7 +57,7 @@ const syn::Lit& value_of(const syn::NestedMeta& item) { return item.meta.at(0).l
 
 TEST(VaktoMetaItems, ReadsOnlyVaktoListsAndReportsOtherForms) {
   Input in(
-      "#[serde(rename = \"x\")] #[a::vakto(x)] #[vakto()] #[vakto(a, b = \"c\", \"lit\")]\n"
+      "#[other(rename = \"x\")] #[a::vakto(x)] #[vakto()] #[vakto(a, b = \"c\", \"lit\")]\n"
       "#[vakto] #[vakto = \"x\"]\nstruct S;");
   Ctxt cx;
   const size_t counts[] = {0, 0, 0, 3};
