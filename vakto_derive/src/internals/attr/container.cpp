@@ -130,16 +130,7 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
             report_default_shape(cx, item,
                                  "#[vakto(default = \"...\")] can only be used on structs with named fields");
         }
-      } else if (path == symbol::BOUND && kind == Kind::NameValue) {
-        if (auto preds = parse_lit_into_where(cx, symbol::BOUND, symbol::BOUND, meta.lit)) {
-          ser_bound.set(path, *preds);
-          de_bound.set(path, std::move(*preds));
-        }
-      } else if (path == symbol::BOUND && kind == Kind::List) {
-        if (auto preds = get_where_predicates(cx, meta.nested)) {
-          ser_bound.set_opt(path, std::move(preds->ser));
-          de_bound.set_opt(path, std::move(preds->de));
-        }
+      } else if (read_bound(cx, meta, ser_bound, de_bound)) {
       } else if (path == symbol::UNTAGGED && kind == Kind::Path) {
         if (is_enum)
           untagged.set_true(path);

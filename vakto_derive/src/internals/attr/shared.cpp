@@ -40,16 +40,7 @@ bool SharedSlots::read(const Ctxt& cx, const syn::Meta& meta) {
     }
   } else if (path == symbol::ALIAS && kind == Kind::NameValue) {
     if (auto s = get_lit_str(cx, symbol::ALIAS, meta.lit)) de_aliases.insert(path, s->value());
-  } else if (path == symbol::BOUND && kind == Kind::NameValue) {
-    if (auto preds = parse_lit_into_where(cx, symbol::BOUND, symbol::BOUND, meta.lit)) {
-      ser_bound.set(path, *preds);
-      de_bound.set(path, std::move(*preds));
-    }
-  } else if (path == symbol::BOUND && kind == Kind::List) {
-    if (auto preds = get_where_predicates(cx, meta.nested)) {
-      ser_bound.set_opt(path, std::move(preds->ser));
-      de_bound.set_opt(path, std::move(preds->de));
-    }
+  } else if (read_bound(cx, meta, ser_bound, de_bound)) {
   } else if (path == symbol::SKIP && kind == Kind::Path) {
     skip_serializing.set_true(path);
     skip_deserializing.set_true(path);
@@ -67,6 +58,25 @@ bool SharedSlots::read(const Ctxt& cx, const syn::Meta& meta) {
   } else if (path == symbol::DESERIALIZE_WITH && kind == Kind::NameValue) {
     if (auto p = parse_lit_into_expr_path(cx, symbol::DESERIALIZE_WITH, meta.lit))
       deserialize_with.set(path, std::move(*p));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool read_bound(const Ctxt& cx, const syn::Meta& meta, Attr<WherePredicates>& ser, Attr<WherePredicates>& de) {
+  using Kind = syn::Meta::Kind;
+  if (meta.path != symbol::BOUND) return false;
+  if (meta.kind == Kind::NameValue) {
+    if (auto preds = parse_lit_into_where(cx, symbol::BOUND, symbol::BOUND, meta.lit)) {
+      ser.set(meta.path, *preds);
+      de.set(meta.path, std::move(*preds));
+    }
+  } else if (meta.kind == Kind::List) {
+    if (auto preds = get_where_predicates(cx, meta.nested)) {
+      ser.set_opt(meta.path, std::move(preds->ser));
+      de.set_opt(meta.path, std::move(preds->de));
+    }
   } else {
     return false;
   }

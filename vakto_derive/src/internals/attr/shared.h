@@ -32,6 +32,10 @@ struct SharedSlots {
   Attr<syn::ExprPath> deserialize_with;
 };
 
+// `bound = "..."` and `bound(serialize = "...", deserialize = "...")`, on any
+// record; false for anything else.
+bool read_bound(const Ctxt& cx, const syn::Meta& meta, Attr<WherePredicates>& ser, Attr<WherePredicates>& de);
+
 // `rename_all` of a container or variant: the rule into each given slot,
 // or the unknown-rule message at the literal.
 void set_rename_rule(const Ctxt& cx, const syn::Path& path, const syn::Lit& lit, Attr<RenameRule>* ser,
