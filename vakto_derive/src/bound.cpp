@@ -10,18 +10,13 @@ namespace {
 
 using internals::ast::Container;
 using internals::ast::Field;
+using internals::ident_path;
 
 syn::Type path_type(syn::Path path) {
   syn::Type t;
   t.kind = syn::Type::Kind::Path;
   t.path = std::move(path);
   return t;
-}
-
-syn::Path ident_path(const tok::Ident& id) {
-  syn::Path p;
-  p.segments.push_back(syn::PathSegment{id, {}});
-  return p;
 }
 
 void append_predicates(syn::Generics& g, const Predicates& predicates) {

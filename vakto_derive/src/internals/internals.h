@@ -21,4 +21,11 @@ inline std::string ident_text(const tok::Ident& ident) {
   return ident.raw ? "r#" + ident.name : ident.name;
 }
 
+// A one-segment path naming `id`.
+inline syn::Path ident_path(const tok::Ident& id) {
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{id, {}});
+  return p;
+}
+
 }  // namespace vakto_derive::internals

@@ -26,10 +26,6 @@ std::vector<Ref<ast::Member>> members(const std::vector<ast::Field>& fields) {
   return out;
 }
 
-tok::Literal container_name(const attr::Container& cattrs) {
-  return quote::lit_str(cattrs.name().serialize_name());
-}
-
 tok::Literal variant_name(const ast::Variant& variant) {
   return quote::lit_str(variant.attrs.name().serialize_name());
 }

@@ -4,6 +4,7 @@
 #include "dummy.h"
 #include "internals/ast.h"
 #include "internals/ctxt.h"
+#include "internals/internals.h"
 #include "pretend.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
@@ -14,12 +15,6 @@ using internals::Derive;
 using ast::Style;
 
 namespace {
-
-syn::Path ident_path(const tok::Ident& id) {
-  syn::Path p;
-  p.segments.push_back(syn::PathSegment{id, {}});
-  return p;
-}
 
 syn::Path framework_serialize_path() {
   syn::Path p;
@@ -32,7 +27,7 @@ syn::Path framework_serialize_path() {
 
 Parameters::Parameters(const ast::Container& cont)
     : self_var(quote::ident(cont.attrs.remote() ? "__self" : "self")),
-      this_(cont.attrs.remote() ? *cont.attrs.remote() : ident_path(cont.ident)),
+      this_(cont.attrs.remote() ? *cont.attrs.remote() : internals::ident_path(cont.ident)),
       generics(build_generics(cont)),
       is_remote(cont.attrs.remote() != nullptr),
       is_packed(cont.attrs.is_packed()) {}

@@ -43,6 +43,11 @@ ast::Style effective_style(const ast::Variant& variant);
 // The one field of a newtype variant.
 const ast::Field& newtype_field(const ast::Variant& variant);
 
+// The container's serialize name, as a string literal.
+tok::Literal container_name(const attr::Container& cattrs);
+// Whether any of the fields is serialized at all.
+bool any_serialized(const std::vector<ast::Field>& fields);
+
 // The span that framework calls depending on one field's type carry, so
 // that an unsatisfied trait bound is reported at that field.
 tok::Span field_span(const ast::Field& field);

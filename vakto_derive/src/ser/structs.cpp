@@ -62,8 +62,6 @@ tok::TokenStream get_member(const Parameters& params, const ast::Field& field, c
   return quote::quote("_vakto::private::ser::constrain::<#ty>(#inner)", {{"ty", *field.ty}, {"inner", inner}});
 }
 
-namespace {
-
 bool any_serialized(const std::vector<ast::Field>& fields) {
   for (const ast::Field& f : fields)
     if (!f.attrs.skip_serializing()) return true;
@@ -73,6 +71,8 @@ bool any_serialized(const std::vector<ast::Field>& fields) {
 tok::Literal container_name(const attr::Container& cattrs) {
   return quote::lit_str(cattrs.name().serialize_name());
 }
+
+namespace {
 
 // `+ 1` per serialized field, or `+ if skip(field) { 0 } else { 1 }`.
 std::vector<tok::TokenStream> length_terms(const Parameters& params, const std::vector<ast::Field>& fields) {

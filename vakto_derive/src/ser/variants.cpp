@@ -6,12 +6,6 @@ namespace vakto_derive::ser {
 
 namespace {
 
-bool any_serialized(const std::vector<ast::Field>& fields) {
-  for (const ast::Field& f : fields)
-    if (!f.attrs.skip_serializing()) return true;
-  return false;
-}
-
 // `0 + 1 + if skip(binding) { 0 } else { 1 } ...` over the fields the arm
 // bound: `__field{i}` in a tuple variant, the field's name in a struct one.
 tok::TokenStream variant_len(const std::vector<ast::Field>& fields, bool is_struct) {

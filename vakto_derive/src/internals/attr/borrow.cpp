@@ -6,7 +6,7 @@
 
 namespace vakto_derive::internals::attr {
 
-using Kind = syn::Type::Kind;
+using TypeKind = syn::Type::Kind;
 using ArgKind = syn::GenericArgument::Kind;
 
 bool is_implicitly_borrowed(const syn::Type& ty) {
@@ -24,7 +24,7 @@ namespace {
 const std::vector<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
                                                            std::string_view name) {
   const syn::Type& t = ungroup(ty);
-  if (t.kind != Kind::Path || t.path.segments.empty()) return nullptr;
+  if (t.kind != TypeKind::Path || t.path.segments.empty()) return nullptr;
   const syn::PathSegment& seg = t.path.segments.back();
   if (!ident_is(seg.ident, name) || seg.arguments.kind != syn::PathArguments::Kind::AngleBracketed)
     return nullptr;
@@ -50,19 +50,19 @@ bool is_option(const syn::Type& ty, TypePredicate elem) {
 
 bool is_reference(const syn::Type& ty, TypePredicate elem) {
   const syn::Type& t = ungroup(ty);
-  return t.kind == Kind::Reference && !t.mutability && !t.elems.empty() && elem(t.elems.front());
+  return t.kind == TypeKind::Reference && !t.mutability && !t.elems.empty() && elem(t.elems.front());
 }
 
 bool is_str(const syn::Type& ty) { return is_primitive_type(ty, "str"); }
 
 bool is_slice_u8(const syn::Type& ty) {
   const syn::Type& t = ungroup(ty);
-  return t.kind == Kind::Slice && !t.elems.empty() && is_primitive_type(t.elems.front(), "u8");
+  return t.kind == TypeKind::Slice && !t.elems.empty() && is_primitive_type(t.elems.front(), "u8");
 }
 
 bool is_primitive_type(const syn::Type& ty, std::string_view primitive) {
   const syn::Type& t = ungroup(ty);
-  return t.kind == Kind::Path && !t.qself && is_primitive_path(t.path, primitive);
+  return t.kind == TypeKind::Path && !t.qself && is_primitive_path(t.path, primitive);
 }
 
 bool is_primitive_path(const syn::Path& path, std::string_view primitive) {
@@ -84,21 +84,21 @@ std::optional<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view
 
 void collect_lifetimes(const syn::Type& ty, LifetimeSet& out) {
   switch (ty.kind) {
-    case Kind::Slice:
-    case Kind::Array:
-    case Kind::Ptr:
-    case Kind::Paren:
-    case Kind::Group:
+    case TypeKind::Slice:
+    case TypeKind::Array:
+    case TypeKind::Ptr:
+    case TypeKind::Paren:
+    case TypeKind::Group:
       for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
       return;
-    case Kind::Reference:
+    case TypeKind::Reference:
       if (ty.lifetime) out.insert(*ty.lifetime);
       for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
       return;
-    case Kind::Tuple:
+    case TypeKind::Tuple:
       for (const syn::Type& e : ty.elems) collect_lifetimes(e, out);
       return;
-    case Kind::Path:
+    case TypeKind::Path:
       if (ty.qself)
         for (const syn::Type& q : ty.qself->ty) collect_lifetimes(q, out);
       for (const syn::PathSegment& seg : ty.path.segments) {

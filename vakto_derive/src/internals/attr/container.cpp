@@ -12,7 +12,7 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-using Kind = syn::Meta::Kind;
+using MetaKind = syn::Meta::Kind;
 
 const syn::DataStruct* as_struct(const syn::DeriveInput& item) { return std::get_if<syn::DataStruct>(&item.data); }
 const syn::DataEnum* as_enum(const syn::DeriveInput& item) { return std::get_if<syn::DataEnum>(&item.data); }
@@ -94,35 +94,35 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
       }
       const syn::Meta& meta = nested.meta.front();
       const syn::Path& path = meta.path;
-      const Kind kind = meta.kind;
-      if (path == symbol::RENAME && kind == Kind::NameValue) {
+      const MetaKind kind = meta.kind;
+      if (path == symbol::RENAME && kind == MetaKind::NameValue) {
         if (auto s = get_lit_str(cx, symbol::RENAME, meta.lit)) {
           ser_name.set(path, s->value());
           de_name.set(path, s->value());
         }
-      } else if (path == symbol::RENAME && kind == Kind::List) {
+      } else if (path == symbol::RENAME && kind == MetaKind::List) {
         if (auto names = get_renames(cx, symbol::RENAME, meta.nested)) {
           if (names->ser) ser_name.set(path, names->ser->value());
           if (names->de) de_name.set(path, names->de->value());
         }
-      } else if (path == symbol::RENAME_ALL && kind == Kind::NameValue) {
+      } else if (path == symbol::RENAME_ALL && kind == MetaKind::NameValue) {
         if (auto s = get_lit_str(cx, symbol::RENAME_ALL, meta.lit))
           set_rename_rule(cx, path, *s, &rename_all_ser_rule, &rename_all_de_rule);
-      } else if (path == symbol::RENAME_ALL && kind == Kind::List) {
+      } else if (path == symbol::RENAME_ALL && kind == MetaKind::List) {
         if (auto names = get_renames(cx, symbol::RENAME_ALL, meta.nested)) {
           if (names->ser) set_rename_rule(cx, path, *names->ser, &rename_all_ser_rule, nullptr);
           if (names->de) set_rename_rule(cx, path, *names->de, nullptr, &rename_all_de_rule);
         }
-      } else if (path == symbol::TRANSPARENT && kind == Kind::Path) {
+      } else if (path == symbol::TRANSPARENT && kind == MetaKind::Path) {
         transparent.set_true(path);
-      } else if (path == symbol::DENY_UNKNOWN_FIELDS && kind == Kind::Path) {
+      } else if (path == symbol::DENY_UNKNOWN_FIELDS && kind == MetaKind::Path) {
         deny_unknown_fields.set_true(path);
-      } else if (path == symbol::DEFAULT && kind == Kind::Path) {
+      } else if (path == symbol::DEFAULT && kind == MetaKind::Path) {
         if (is_named_struct(item))
           default_value.set(path, Default::default_value());
         else
           report_default_shape(cx, item, "#[vakto(default)] can only be used on structs with named fields");
-      } else if (path == symbol::DEFAULT && kind == Kind::NameValue) {
+      } else if (path == symbol::DEFAULT && kind == MetaKind::NameValue) {
         if (auto p = parse_lit_into_expr_path(cx, symbol::DEFAULT, meta.lit)) {
           if (is_named_struct(item))
             default_value.set(path, Default::from_path(std::move(*p)));
@@ -131,12 +131,12 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
                                  "#[vakto(default = \"...\")] can only be used on structs with named fields");
         }
       } else if (read_bound(cx, meta, ser_bound, de_bound)) {
-      } else if (path == symbol::UNTAGGED && kind == Kind::Path) {
+      } else if (path == symbol::UNTAGGED && kind == MetaKind::Path) {
         if (is_enum)
           untagged.set_true(path);
         else
           cx.error_spanned_by(data_keyword(item), "#[vakto(untagged)] can only be used on enums");
-      } else if (path == symbol::TAG && kind == Kind::NameValue) {
+      } else if (path == symbol::TAG && kind == MetaKind::NameValue) {
         if (auto s = get_lit_str(cx, symbol::TAG, meta.lit)) {
           if (is_enum || is_named_struct(item)) {
             internal_tag.set(path, s->value());
@@ -148,31 +148,31 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
               cx.error_spanned_by(data_keyword(item), message);
           }
         }
-      } else if (path == symbol::CONTENT && kind == Kind::NameValue) {
+      } else if (path == symbol::CONTENT && kind == MetaKind::NameValue) {
         if (auto s = get_lit_str(cx, symbol::CONTENT, meta.lit)) {
           if (is_enum)
             content.set(path, s->value());
           else
             cx.error_spanned_by(data_keyword(item), "#[vakto(content = \"...\")] can only be used on enums");
         }
-      } else if (path == symbol::FROM && kind == Kind::NameValue) {
+      } else if (path == symbol::FROM && kind == MetaKind::NameValue) {
         if (auto ty = parse_lit_into_ty(cx, symbol::FROM, meta.lit)) type_from.set(path, std::move(*ty));
-      } else if (path == symbol::TRY_FROM && kind == Kind::NameValue) {
+      } else if (path == symbol::TRY_FROM && kind == MetaKind::NameValue) {
         if (auto ty = parse_lit_into_ty(cx, symbol::TRY_FROM, meta.lit)) type_try_from.set(path, std::move(*ty));
-      } else if (path == symbol::INTO && kind == Kind::NameValue) {
+      } else if (path == symbol::INTO && kind == MetaKind::NameValue) {
         if (auto ty = parse_lit_into_ty(cx, symbol::INTO, meta.lit)) type_into.set(path, std::move(*ty));
-      } else if (path == symbol::REMOTE && kind == Kind::NameValue) {
+      } else if (path == symbol::REMOTE && kind == MetaKind::NameValue) {
         if (auto p = parse_lit_into_path(cx, symbol::REMOTE, meta.lit)) {
           if (is_primitive_path(*p, "Self"))
             remote.set(path, path_of_ident(item.ident));
           else
             remote.set(path, std::move(*p));
         }
-      } else if (path == symbol::FIELD_IDENTIFIER && kind == Kind::Path) {
+      } else if (path == symbol::FIELD_IDENTIFIER && kind == MetaKind::Path) {
         field_identifier.set_true(path);
-      } else if (path == symbol::VARIANT_IDENTIFIER && kind == Kind::Path) {
+      } else if (path == symbol::VARIANT_IDENTIFIER && kind == MetaKind::Path) {
         variant_identifier.set_true(path);
-      } else if (path == symbol::CRATE && kind == Kind::NameValue) {
+      } else if (path == symbol::CRATE && kind == MetaKind::NameValue) {
         if (auto p = parse_lit_into_path(cx, symbol::CRATE, meta.lit)) vakto_path.set(path, std::move(*p));
       } else {
         cx.error_spanned_by(path, "unknown vakto container attribute `" + meta_path_text(path) + "`");
