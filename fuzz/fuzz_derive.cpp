@@ -12,6 +12,9 @@
 
 namespace {
 
+// Far past the core's nesting limit, so that every recursive entry meets it.
+constexpr size_t kMaxOpen = 64 * tok::kMaxNesting;
+
 tok::TokenStream from_records(const uint8_t* data, size_t size) {
   static constexpr const char* kIdents[] = {"struct", "enum", "union", "pub", "where", "vakto", "rename",
                                             "T", "a", "dyn", "impl", "fn", "for", "const", "crate", "in"};
@@ -26,7 +29,7 @@ tok::TokenStream from_records(const uint8_t* data, size_t size) {
       case 0: s.push_ident(kIdents[(b / 6) % 16], span, b & 0x80); break;
       case 1: s.push_punct(kPuncts[(b / 6) % 15], (b & 0x80) ? tok::Spacing::Joint : tok::Spacing::Alone, span); break;
       case 2: { const char* l = kLits[(b / 6) % 7]; s.push_literal(l, tok::classify_literal(l), span); break; }
-      case 3: if (open.size() < 300) open.push_back(s.open_group(static_cast<tok::Delimiter>((b / 6) % 4), span)); break;
+      case 3: if (open.size() < kMaxOpen) open.push_back(s.open_group(static_cast<tok::Delimiter>((b / 6) % 4), span)); break;
       default: if (!open.empty()) { s.close_group(open.back()); open.pop_back(); } break;
     }
   }

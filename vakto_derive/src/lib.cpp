@@ -10,9 +10,14 @@ template <class Generator>
 tok::TokenStream derive(tok::TokenStream input, Generator generate) {
   syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(std::move(input)));
   if (!parsed) return parsed.error().to_compile_error();
-  auto out = generate(parsed.value());
-  if (auto* errors = std::get_if<std::vector<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
-  return std::get<tok::TokenStream>(std::move(out));
+  try {
+    auto out = generate(parsed.value());
+    if (auto* errors = std::get_if<std::vector<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
+    return std::get<tok::TokenStream>(std::move(out));
+  } catch (const syn::Error& e) {
+    // Printing a tree the core assembled deeper than the nesting limit.
+    return e.to_compile_error();
+  }
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ constexpr size_t repetition_tail(std::string_view s, size_t p, char& sep) {
   return std::string_view::npos;
 }
 
-inline constexpr size_t kMaxDepth = 128;
+inline constexpr size_t kMaxDepth = tok::kMaxNesting;
 
 struct Check {
   Fault fault = Fault::None;

@@ -123,6 +123,7 @@ std::optional<Lit> Parser::try_parse_lit(Cur& c) const {
     bump(c);
     bump(c);
   } else if (x->is_group() && x->delimiter() == Delimiter::None) {
+    Depth guard(*this, c);
     Cur probe = c;
     Cur body = enter(probe);
     std::optional<Lit> inner = try_parse_lit(body);

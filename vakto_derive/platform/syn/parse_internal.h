@@ -162,7 +162,7 @@ class Parser {
   struct Depth {
     int& d;
     Depth(const Parser& p, const Cur& c) : d(p.depth_) {
-      if (++d > kMaxNesting) {
+      if (++d > tok::kMaxNesting) {
         --d;
         p.fail(c, "nesting too deep");
       }

@@ -29,20 +29,30 @@ void push_path_sep(TokenStream& out, Span span = {}) {
   out.push_punct(':', Spacing::Alone, span);
 }
 
-void print_args(const PathArguments& a, TokenStream& out);
+// Parsed nodes print their slice; only trees the core assembles recurse, a
+// level where the parser counts one, so that whatever the parser accepts
+// prints, and the rest fails at the node's first token.
+void descend(int& depth, Span at) {
+  if (++depth > tok::kMaxNesting) throw Error::new_at(at, "nesting too deep");
+}
 
-void print_generic_argument(const GenericArgument& a, TokenStream& out) {
+void print_type(const Type& t, TokenStream& out, int depth);
+void print_path(const Path& p, TokenStream& out, int depth);
+void print_bound(const TypeParamBound& b, TokenStream& out, int depth);
+
+void print_generic_argument(const GenericArgument& a, TokenStream& out, int depth) {
   if (!a.tokens.empty()) return to_tokens(a.tokens, out);
   switch (a.kind) {
     case GenericArgument::Kind::Lifetime: to_tokens(a.lifetime, out); break;
     case GenericArgument::Kind::Type:
-      if (!a.ty.empty()) to_tokens(a.ty.front(), out);
+      if (!a.ty.empty()) print_type(a.ty.front(), out, depth);
       break;
     default: break;  // only parsed forms carry these
   }
 }
 
-void print_args(const PathArguments& a, TokenStream& out) {
+void print_args(const PathArguments& a, TokenStream& out, int depth, Span at) {
+  if (a.kind != PathArguments::Kind::None) descend(depth, at);
   switch (a.kind) {
     case PathArguments::Kind::None: return;
     case PathArguments::Kind::AngleBracketed:
@@ -50,7 +60,7 @@ void print_args(const PathArguments& a, TokenStream& out) {
       out.push_punct('<');
       for (size_t i = 0; i < a.args.size(); ++i) {
         if (i) out.push_punct(',');
-        print_generic_argument(a.args[i], out);
+        print_generic_argument(a.args[i], out, depth);
       }
       out.push_punct('>');
       return;
@@ -58,23 +68,24 @@ void print_args(const PathArguments& a, TokenStream& out) {
       size_t g = out.open_group(Delimiter::Parenthesis);
       for (size_t i = 0; i < a.inputs.size(); ++i) {
         if (i) out.push_punct(',');
-        to_tokens(a.inputs[i], out);
+        print_type(a.inputs[i], out, depth);
       }
       out.close_group(g);
       if (!a.output.empty()) {
         out.push_punct('-', Spacing::Joint);
         out.push_punct('>');
-        to_tokens(a.output.front(), out);
+        print_type(a.output.front(), out, depth);
       }
       return;
     }
   }
 }
 
-void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vector<tok::Punct>& plus, TokenStream& out) {
+void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vector<tok::Punct>& plus, TokenStream& out,
+                     int depth = 0) {
   for (size_t i = 0; i < bounds.size(); ++i) {
     if (i) punct(out, plus, i - 1, '+');
-    to_tokens(bounds[i], out);
+    print_bound(bounds[i], out, depth);
   }
   if (!bounds.empty() && plus.size() >= bounds.size()) out.push(plus[bounds.size() - 1]);
 }
@@ -164,42 +175,57 @@ bool Path::is_ident(std::string_view name) const {
   return id && !id->raw && id->name == name;
 }
 
-void to_tokens(const Path& p, TokenStream& out) {
+namespace {
+
+void print_path(const Path& p, TokenStream& out, int depth) {
   if (!p.tokens.empty()) return to_tokens(p.tokens, out);
   for (size_t i = 0; i < p.segments.size(); ++i) {
     if (i || p.leading_colon) push_path_sep(out);
     out.push(p.segments[i].ident);
-    print_args(p.segments[i].arguments, out);
+    print_args(p.segments[i].arguments, out, depth, p.segments[i].ident.span);
   }
 }
 
-void to_tokens(const TypeParamBound& b, TokenStream& out) {
+void print_bound(const TypeParamBound& b, TokenStream& out, int depth) {
   if (!b.tokens.empty()) return to_tokens(b.tokens, out);
   if (b.kind == TypeParamBound::Kind::Lifetime) return to_tokens(b.lifetime, out);
+  descend(depth, b.path.segments.empty() ? Span{} : b.path.segments.front().ident.span);
   if (b.maybe) out.push_punct('?');
-  to_tokens(b.path, out);
+  print_path(b.path, out, depth);
 }
 
-void to_tokens(const Type& t, TokenStream& out) {
+// The first span of the type's own or nearest inner node that has one.
+Span first_span(const Type* t) {
+  for (;;) {
+    if (!t->tokens.empty()) return (*t->tokens.src)[t->tokens.begin].span;
+    if (t->kind == Type::Kind::Path && !t->path.segments.empty()) return t->path.segments.front().ident.span;
+    if (t->elems.empty()) return Span{};
+    t = &t->elems.front();
+  }
+}
+
+void print_type(const Type& t, TokenStream& out, int depth) {
   if (!t.tokens.empty()) return to_tokens(t.tokens, out);
+  if (depth >= tok::kMaxNesting) throw Error::new_at(first_span(&t), "nesting too deep");
+  ++depth;
   // Types the core assembles itself.
   switch (t.kind) {
-    case Type::Kind::Path: to_tokens(t.path, out); break;
+    case Type::Kind::Path: print_path(t.path, out, depth); break;
     case Type::Kind::Reference:
       out.push_punct('&');
       if (t.lifetime) to_tokens(*t.lifetime, out);
       if (t.mutability) out.push_ident("mut");
-      if (!t.elems.empty()) to_tokens(t.elems.front(), out);
+      if (!t.elems.empty()) print_type(t.elems.front(), out, depth);
       break;
     case Type::Kind::Slice: case Type::Kind::Paren: {
       size_t g = out.open_group(t.kind == Type::Kind::Slice ? Delimiter::Bracket : Delimiter::Parenthesis);
-      if (!t.elems.empty()) to_tokens(t.elems.front(), out);
+      if (!t.elems.empty()) print_type(t.elems.front(), out, depth);
       out.close_group(g);
       break;
     }
     case Type::Kind::Group: {
       size_t g = out.open_group(Delimiter::None);
-      if (!t.elems.empty()) to_tokens(t.elems.front(), out);
+      if (!t.elems.empty()) print_type(t.elems.front(), out, depth);
       out.close_group(g);
       break;
     }
@@ -207,7 +233,7 @@ void to_tokens(const Type& t, TokenStream& out) {
       size_t g = out.open_group(Delimiter::Parenthesis);
       for (size_t i = 0; i < t.elems.size(); ++i) {
         if (i) out.push_punct(',');
-        to_tokens(t.elems[i], out);
+        print_type(t.elems[i], out, depth);
       }
       if (t.elems.size() == 1) out.push_punct(',');
       out.close_group(g);
@@ -217,12 +243,18 @@ void to_tokens(const Type& t, TokenStream& out) {
     case Type::Kind::Infer: out.push_ident("_"); break;
     case Type::Kind::TraitObject: case Type::Kind::ImplTrait:
       out.push_ident(t.kind == Type::Kind::ImplTrait ? "impl" : "dyn");
-      print_plus_list(t.bounds, std::vector<tok::Punct>{}, out);
+      print_plus_list(t.bounds, std::vector<tok::Punct>{}, out, depth);
       break;
     default:
       throw tok::InternalError("cannot print an unparsed type of this kind");
   }
 }
+
+}  // namespace
+
+void to_tokens(const Path& p, TokenStream& out) { print_path(p, out, 0); }
+void to_tokens(const TypeParamBound& b, TokenStream& out) { print_bound(b, out, 0); }
+void to_tokens(const Type& t, TokenStream& out) { print_type(t, out, 0); }
 
 void to_tokens(const ExprPath& p, TokenStream& out) {
   if (!p.tokens.empty()) return to_tokens(p.tokens, out);

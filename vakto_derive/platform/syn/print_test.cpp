@@ -137,5 +137,48 @@ TEST(SynPrint, MadeUpNodes) {
   EXPECT_EQ(str(r), "& 'a T");
 }
 
+// Trees the core assembles print within the parser's nesting limit and fail
+// past it with an error at the innermost named node, not a stack overflow.
+TEST(SynPrint, DeepAssembledTreesFail) {
+  auto vecs = [](int depth) {
+    Type t;
+    t.path.segments.push_back(PathSegment{Ident{"u8", false, Span{1}}, {}});
+    for (int i = 0; i < depth; ++i) {
+      Type outer;
+      PathSegment& seg = outer.path.segments.emplace_back();
+      seg.ident = Ident{"Vec", false, Span{2}};
+      seg.arguments.kind = PathArguments::Kind::AngleBracketed;
+      GenericArgument& arg = seg.arguments.args.emplace_back();
+      arg.kind = GenericArgument::Kind::Type;
+      arg.ty.push_back(std::move(t));
+      t = std::move(outer);
+    }
+    return t;
+  };
+  auto refs = [](int depth) {
+    Type t;
+    t.path.segments.push_back(PathSegment{Ident{"u8", false, Span{1}}, {}});
+    for (int i = 0; i < depth; ++i) {
+      Type outer;
+      outer.kind = Type::Kind::Reference;
+      outer.elems.push_back(std::move(t));
+      t = std::move(outer);
+    }
+    return t;
+  };
+  EXPECT_EQ(tok::to_token_stream(vecs(tok::kMaxNesting / 2 - 1)).size(), 3u * (tok::kMaxNesting / 2 - 1) + 1);
+  EXPECT_EQ(tok::to_token_stream(refs(tok::kMaxNesting - 1)).size(), size_t(tok::kMaxNesting));
+  // A `Vec` names itself; a reference has nothing but the `u8` inside.
+  for (auto [deep, span] : {std::pair{vecs(10000), 2u}, std::pair{refs(10000), 1u}}) {
+    try {
+      tok::to_token_stream(deep);
+      ADD_FAILURE() << "printed";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.message(), "nesting too deep");
+      EXPECT_EQ(e.messages.front().start.id, span);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace syn

@@ -411,10 +411,6 @@ Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenSt
 Result<std::vector<Attribute>> parse_outer_attributes(std::shared_ptr<const TokenStream> tokens);
 // A type parameter bound list `A + 'a + ?Sized`, trailing `+` allowed.
 Result<std::vector<TypeParamBound>> parse_bounds(std::shared_ptr<const TokenStream> tokens);
-// The deepest nesting of types, bounds, generic arguments and meta lists
-// that the parser accepts; deeper input is a parse error.
-inline constexpr int kMaxNesting = 128;
-
 inline std::shared_ptr<const TokenStream> share(TokenStream s) {
   return std::make_shared<const TokenStream>(std::move(s));
 }

@@ -83,6 +83,11 @@ struct Literal {
   Span span;
 };
 
+// The deepest nesting that any recursive walk of the core takes: the
+// parser's over input, the node printer's, the template expander's. Deeper
+// input is an error at the token that goes too deep, never a stack overflow.
+inline constexpr int kMaxNesting = 128;
+
 // Internal invariant failure. Thrown, never fatal: the bridge turns it into
 // a failed derive with this message.
 struct InternalError : std::runtime_error {
