@@ -122,20 +122,48 @@ impl Buf {
     }
 }
 
+/// The core's output, handed back to it when dropped.
+struct Output(OutBuf);
+
+impl Output {
+    fn bytes(&self) -> &[u8] {
+        if self.0.ptr.is_null() {
+            return &[];
+        }
+        // SAFETY: a non-null `ptr` points at `len` initialised bytes that the
+        // core owns through `owner` and does not touch until
+        // `vakto_derive_free`, which only `drop` calls; the slice borrows
+        // `self`, so it cannot outlive that.
+        unsafe { std::slice::from_raw_parts(self.0.ptr, self.0.len) }
+    }
+}
+
+impl Drop for Output {
+    fn drop(&mut self) {
+        if !self.0.owner.is_null() {
+            // SAFETY: `owner` came from `vakto_derive_expand` and is freed once:
+            // this is the only place, and `Output` is dropped once.
+            unsafe { vakto_derive_free(self.0.owner) };
+        }
+    }
+}
+
 fn expand(entry: u32, input: TokenStream) -> TokenStream {
     let mut buf = Buf(Vec::with_capacity(4096));
     let mut spans = Vec::with_capacity(512);
     spans.push(Span::call_site());
     flatten(input, &mut buf, &mut spans);
 
-    let mut out = OutBuf { ptr: std::ptr::null(), len: 0, owner: std::ptr::null_mut() };
-    let status = unsafe { vakto_derive_expand(entry, buf.0.as_ptr(), buf.0.len(), &mut out) };
+    let mut out = Output(OutBuf { ptr: std::ptr::null(), len: 0, owner: std::ptr::null_mut() });
+    // SAFETY: `buf` is alive and unchanged during the call, which only reads
+    // its `len` bytes; `out` is a valid, writable `OutBuf`. The core catches
+    // every exception, so nothing unwinds into Rust.
+    let status = unsafe { vakto_derive_expand(entry, buf.0.as_ptr(), buf.0.len(), &mut out.0) };
     drop(buf);
-    let bytes: &[u8] = if out.ptr.is_null() { &[] } else { unsafe { std::slice::from_raw_parts(out.ptr, out.len) } };
+    let bytes = out.bytes();
     let result = if status == 0 { Ok(rebuild(bytes, &spans)) } else { Err(String::from_utf8_lossy(bytes).into_owned()) };
-    if !out.owner.is_null() {
-        unsafe { vakto_derive_free(out.owner) };
-    }
+    // Freed here, and on unwinding too if `rebuild` panics in `proc_macro`.
+    drop(out);
     match result {
         Ok(Ok(tokens)) => tokens,
         Ok(Err(e)) => panic!("vakto_derive: {}", e),
