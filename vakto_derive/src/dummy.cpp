@@ -15,7 +15,7 @@ tok::TokenStream wrap_in_const(const syn::Path* vakto_path, tok::TokenStream cod
   tok::TokenStream try_macro = try_::replacement();
   return quote::quote(R"(
     #[doc(hidden)]
-    #[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+    #[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
     const _: () = {
         #use_vakto
         #try_macro

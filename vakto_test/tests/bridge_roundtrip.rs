@@ -3,6 +3,8 @@
 //! kind, text, spacing, delimiter and span (as byte offsets), so the
 //! rendering after the trip is compared with that of the input itself.
 
+#![deny(warnings)]
+
 use vakto_derive::__vakto_echo as echo;
 
 /// (rendering of the input, rendering after the round trip)

@@ -6,6 +6,8 @@
 //! the compiler's after a colon. An empty file means the fixture must
 //! compile clean. `VAKTO_BLESS=1` rewrites the expected files.
 
+#![deny(warnings)]
+
 mod support;
 
 use std::path::{Path, PathBuf};

@@ -2,6 +2,8 @@
 //! declaration symbol) and must leave no core symbol undefined, which
 //! would make loading it fail.
 
+#![deny(warnings)]
+
 mod support;
 
 use std::process::Command;

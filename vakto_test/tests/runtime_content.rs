@@ -2,6 +2,8 @@
 //! by reference, reads exactly as the input read directly, errors included;
 //! the flat-map pair takes out what it reads and leaves the rest.
 
+#![deny(warnings)]
+
 use std::collections::BTreeMap;
 use std::fmt::{self, Debug};
 use std::marker::PhantomData;

@@ -1,6 +1,8 @@
 //! The smaller runtime pieces generated code leans on, and the standard
 //! impls, through both test formats.
 
+#![deny(warnings)]
+
 use std::borrow::Cow;
 use std::collections::{BTreeMap, HashMap};
 use std::fmt::Debug;

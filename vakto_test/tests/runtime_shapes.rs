@@ -2,6 +2,8 @@
 //! `_vakto`, errors through the local `try` macro), round-tripped through
 //! both test formats: proof that the runtime serves that code.
 
+#![deny(warnings)]
+
 // The emitted shape spells lifetimes and sums out in full.
 #![allow(clippy::redundant_static_lifetimes, clippy::identity_op)]
 

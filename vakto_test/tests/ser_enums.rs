@@ -2,6 +2,7 @@
 //! of the four representations, skipped variants, variant and field
 //! `serialize_with`, flattened struct variants and remote enums.
 
+#![deny(warnings)]
 #![allow(dead_code)]
 
 use std::collections::BTreeMap;

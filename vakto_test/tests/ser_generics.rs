@@ -4,6 +4,7 @@
 //! over-eager bound fails to compile and a missing one fails inside the
 //! generated impl.
 
+#![deny(warnings)]
 #![allow(dead_code)]
 
 use std::fmt::Display;

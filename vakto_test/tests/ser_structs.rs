@@ -1,6 +1,7 @@
 //! Struct containers through the real compiler: every shape and field
 //! attribute, recorded as the exact serializer calls.
 
+#![deny(warnings)]
 #![allow(dead_code)]
 
 use std::collections::BTreeMap;

@@ -1,5 +1,7 @@
 //! An order-tracking service's messages, written as JSON.
 
+#![deny(warnings)]
+
 use std::collections::BTreeMap;
 
 use vakto_derive::Serialize;

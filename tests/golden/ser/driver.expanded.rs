@@ -1,6 +1,6 @@
 // == line 1
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -32,7 +32,7 @@ const _: () = {
 };
 // == line 5
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -64,7 +64,7 @@ const _: () = {
 };
 // == line 9
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     use x::y as _vakto;
     #[allow(unused_macros)]
@@ -95,7 +95,7 @@ const _: () = {
 };
 // == line 14
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -130,7 +130,7 @@ const _: () = {
 };
 // == line 19
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -178,7 +178,7 @@ compile_error! { "field identifiers cannot be serialized" }
 compile_error! { "variant identifiers cannot be serialized" }
 // == line 37
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;

@@ -1,6 +1,6 @@
 // == line 1
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -27,7 +27,7 @@ const _: () = {
 };
 // == line 3
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -58,7 +58,7 @@ const _: () = {
 };
 // == line 10
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -120,7 +120,7 @@ const _: () = {
 };
 // == line 17
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -160,7 +160,7 @@ const _: () = {
 };
 // == line 25
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -281,7 +281,7 @@ const _: () = {
 };
 // == line 36
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -316,7 +316,7 @@ const _: () = {
 };
 // == line 43
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;

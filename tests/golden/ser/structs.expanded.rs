@@ -1,6 +1,6 @@
 // == line 1
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -34,7 +34,7 @@ const _: () = {
 };
 // == line 9
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -62,7 +62,7 @@ const _: () = {
 };
 // == line 14
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -91,7 +91,7 @@ const _: () = {
 };
 // == line 20
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -121,7 +121,7 @@ const _: () = {
 };
 // == line 22
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -154,7 +154,7 @@ const _: () = {
 };
 // == line 30
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -184,7 +184,7 @@ const _: () = {
 };
 // == line 36
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -216,7 +216,7 @@ const _: () = {
 };
 // == line 42
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -248,7 +248,7 @@ const _: () = {
 };
 // == line 48
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -275,7 +275,7 @@ const _: () = {
 };
 // == line 50
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -302,7 +302,7 @@ const _: () = {
 };
 // == line 56
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -332,7 +332,7 @@ const _: () = {
 };
 // == line 62
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -359,7 +359,7 @@ const _: () = {
 };
 // == line 66
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;

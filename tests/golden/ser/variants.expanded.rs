@@ -1,6 +1,6 @@
 // == line 1
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -40,7 +40,7 @@ const _: () = {
 };
 // == line 6
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -87,7 +87,7 @@ const _: () = {
 };
 // == line 20
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -159,7 +159,7 @@ const _: () = {
 };
 // == line 29
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -198,7 +198,7 @@ const _: () = {
 };
 // == line 38
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -239,6 +239,7 @@ const _: () = {
                         where
                             __S: _vakto::Serializer,
                         {
+                            #[allow(unused_variables)]
                             let (a, skipped, m,) = self.data;
                             let mut __vakto_state = try!(_vakto::Serializer::serialize_map(__serializer, _vakto::export::None));
                             try!(_vakto::ser::SerializeMap::serialize_entry(&mut __vakto_state, "a", a));
@@ -257,7 +258,7 @@ const _: () = {
 };
 // == line 48
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -289,6 +290,7 @@ const _: () = {
                         where
                             __S: _vakto::Serializer,
                         {
+                            #[allow(unused_variables)]
                             let (m,) = self.data;
                             let mut __vakto_state = try!(_vakto::Serializer::serialize_map(__serializer, _vakto::export::None));
                             try!(_vakto::Serialize::serialize(&m, _vakto::private::ser::FlatMapSerializer(&mut __vakto_state)));

@@ -1,6 +1,6 @@
 // == line 1
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -56,7 +56,7 @@ const _: () = {
 };
 // == line 7
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -132,7 +132,7 @@ const _: () = {
 };
 // == line 16
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;
@@ -181,7 +181,7 @@ const _: () = {
 };
 // == line 22
 #[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
 const _: () = {
     #[allow(rust_2018_idioms, clippy::useless_attribute)]
     extern crate vakto as _vakto;

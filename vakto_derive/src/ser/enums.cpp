@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "bound.h"
+#include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
 
@@ -55,9 +56,10 @@ Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const
 Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant& variant,
                                    const attr::Container& cattrs, const std::string& tag,
                                    const std::string& content, Fragment content_body) {
-  std::vector<TypeRef> field_types;
+  const tok::TokenStream self_ty = container_type(params);
+  std::vector<internals::TypeInItem> field_types;
   field_types.reserve(variant.fields.size());
-  for (const ast::Field& f : variant.fields) field_types.push_back(TypeRef{f.ty});
+  for (const ast::Field& f : variant.fields) field_types.push_back({f.ty, &self_ty});
   std::vector<tok::TokenStream> field_bindings;
   switch (variant.style) {
     case Style::Unit:

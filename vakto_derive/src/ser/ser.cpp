@@ -70,6 +70,13 @@ bool needs_serialize_bound(const attr::Field& field, const attr::Variant* varian
          (!variant || (!variant->skip_serializing() && !variant->serialize_with() && !variant->ser_bound()));
 }
 
+namespace {
+// A newtype struct serializes its one field whatever its skip attributes.
+bool needs_newtype_serialize_bound(const attr::Field& field, const attr::Variant*) {
+  return !field.serialize_with() && !field.ser_bound();
+}
+}  // namespace
+
 syn::Generics build_generics(const ast::Container& cont) {
   syn::Generics generics = bound::without_defaults(*cont.generics);
   generics = bound::with_where_predicates_from_fields(cont, generics,
@@ -77,7 +84,14 @@ syn::Generics build_generics(const ast::Container& cont) {
   generics = bound::with_where_predicates_from_variants(cont, generics,
                                                         [](const attr::Variant& v) { return v.ser_bound(); });
   if (const auto* predicates = cont.attrs.ser_bound()) return bound::with_where_predicates(generics, *predicates);
-  return bound::with_bound(cont, generics, needs_serialize_bound, framework_serialize_path());
+  const bool serializes_newtype = !cont.data.is_enum() && cont.data.style == Style::Newtype &&
+                                  !cont.attrs.transparent() && !cont.attrs.type_into();
+  return bound::with_bound(cont, generics, serializes_newtype ? needs_newtype_serialize_bound : needs_serialize_bound,
+                           framework_serialize_path());
+}
+
+tok::TokenStream container_type(const Parameters& params) {
+  return quote::quote("#this #ty_generics", {{"this", params.this_}, {"ty_generics", params.generics.type_generics()}});
 }
 
 const ast::Field& newtype_field(const ast::Variant& variant) {

@@ -96,6 +96,8 @@ void to_tokens(const Ref<T>& r, tok::TokenStream& out) {
   to_tokens(*r.node, out);
 }
 using TypeRef = Ref<syn::Type>;
+// The container's type as items generated beside the impl name it.
+tok::TokenStream container_type(const Parameters& params);
 
 // --------------------------------------------------------------- wrappers
 

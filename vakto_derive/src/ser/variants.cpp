@@ -1,4 +1,5 @@
 #include "bound.h"
+#include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
 
@@ -124,12 +125,13 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
   // The map is the value of a newtype variant: a local type borrows the
   // arm's bindings and rebinds them under the same names to write it.
   const syn::Generics wrapper_generics = bound::with_lifetime_bound(params.generics, "'__a");
-  std::vector<TypeRef> field_types;
+  const tok::TokenStream self_ty = container_type(params);
+  std::vector<internals::TypeInItem> field_types;
   std::vector<Ref<ast::Member>> members;
   field_types.reserve(fields.size());
   members.reserve(fields.size());
   for (const ast::Field& f : fields) {
-    field_types.push_back(TypeRef{f.ty});
+    field_types.push_back({f.ty, &self_ty});
     members.push_back(Ref<ast::Member>{&f.member});
   }
   return Fragment::block(quote::quote(R"(
@@ -143,6 +145,7 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
         where
             __S: _vakto::Serializer,
         {
+            #[allow(unused_variables)]
             let (#(#members,)*) = self.data;
             let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_map(
                 __serializer, _vakto::export::None));

@@ -1,4 +1,5 @@
 #include "bound.h"
+#include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
 
@@ -36,6 +37,10 @@ tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPa
   std::vector<tok::Literal> field_access;
   field_access.reserve(field_exprs.size());
   for (size_t n = 0; n < field_exprs.size(); ++n) field_access.push_back(quote::lit_unsuffixed(n));
+  const tok::TokenStream self_ty = container_type(params);
+  std::vector<internals::TypeInItem> wrapped_tys;
+  wrapped_tys.reserve(field_tys.size());
+  for (const TypeRef& ty : field_tys) wrapped_tys.push_back({ty.node, &self_ty});
   return quote::quote(R"({
     struct __SerializeWith #wrapper_impl_generics #where_clause {
         values: (#(&'__a #field_tys,)*),
@@ -58,7 +63,7 @@ tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPa
   })", {{"wrapper_impl_generics", wrapper_generics.impl_generics()},
         {"wrapper_ty_generics", wrapper_generics.type_generics()},
         {"where_clause", params.generics.where_view()},
-        {"field_tys", field_tys},
+        {"field_tys", wrapped_tys},
         {"this", params.this_},
         {"ty_generics", params.generics.type_generics()},
         {"serialize_with", serialize_with},
