@@ -34,6 +34,8 @@ pub enum Token {
     U16(u16),
     U32(u32),
     U64(u64),
+    I128(i128),
+    U128(u128),
     F32(f32),
     F64(f64),
     Char(char),
@@ -194,6 +196,7 @@ impl<'a> ser::Serializer for &'a mut Serializer {
         serialize_bool(bool) => Bool, serialize_i8(i8) => I8, serialize_i16(i16) => I16,
         serialize_i32(i32) => I32, serialize_i64(i64) => I64, serialize_u8(u8) => U8,
         serialize_u16(u16) => U16, serialize_u32(u32) => U32, serialize_u64(u64) => U64,
+        serialize_i128(i128) => I128, serialize_u128(u128) => U128,
         serialize_f32(f32) => F32, serialize_f64(f64) => F64, serialize_char(char) => Char,
     }
     fn serialize_str(self, v: &str) -> Result<(), Error> {
@@ -392,6 +395,8 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
             Token::U16(n) => v.visit_u16(n),
             Token::U32(n) => v.visit_u32(n),
             Token::U64(n) => v.visit_u64(n),
+            Token::I128(n) => v.visit_i128(n),
+            Token::U128(n) => v.visit_u128(n),
             Token::F32(f) => v.visit_f32(f),
             Token::F64(f) => v.visit_f64(f),
             Token::Char(c) => v.visit_char(c),

@@ -1,0 +1,166 @@
+//! The standard types beyond the basic ones: how each is written in both
+//! test formats, that it reads back, and the errors of malformed input.
+
+use std::collections::BTreeMap;
+use std::fmt::Debug;
+
+use vakto::de::{DeserializeOwned, IgnoredAny};
+use vakto::private::ser::{serialize_tagged_newtype, ContentSerializer};
+use vakto::{Serialize, Serializer};
+use vakto_test::token::{
+    assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_ser_tokens_error, assert_tokens, from_tokens,
+};
+use vakto_test::{json, Error, Token};
+
+/// `value` is written as `tokens` and as `text`, and reads back from both.
+#[track_caller]
+fn both<T>(value: T, tokens: &'static [Token], text: &str)
+where
+    T: Serialize + DeserializeOwned + PartialEq + Debug,
+{
+    assert_tokens(&value, tokens);
+    assert_eq!(json::to_string(&value).unwrap(), text);
+    assert_eq!(json::from_str::<T>(text).unwrap(), value);
+}
+
+/// Reading a `T` fails with `message` from `tokens` and from `text`.
+#[track_caller]
+fn refused<T: DeserializeOwned + Debug>(tokens: &'static [Token], text: &str, message: &str) {
+    assert_de_tokens_error::<T>(tokens, message);
+    json_refused::<T>(text, message);
+}
+
+#[track_caller]
+fn json_refused<T: DeserializeOwned + Debug>(text: &str, message: &str) {
+    assert_eq!(json::from_str::<T>(text).unwrap_err(), Error(message.to_owned()), "from {}", text);
+}
+
+#[test]
+fn wide_integers_round_trip() {
+    both(i128::MIN, &[Token::I128(i128::MIN)], "-170141183460469231731687303715884105728");
+    both(i128::MAX, &[Token::I128(i128::MAX)], "170141183460469231731687303715884105727");
+    both(u128::MAX, &[Token::U128(u128::MAX)], "340282366920938463463374607431768211455");
+    both(-3i128, &[Token::I128(-3)], "-3");
+    both(0u128, &[Token::U128(0)], "0");
+    // Narrower input reads into the wide types, and wide input into narrow ones when it fits.
+    assert_de_tokens(&7i128, &[Token::U8(7)]);
+    assert_de_tokens(&7u128, &[Token::I64(7)]);
+    assert_de_tokens(&200u8, &[Token::U128(200)]);
+    assert_de_tokens(&-2i8, &[Token::I128(-2)]);
+    // As JSON object keys.
+    let map = BTreeMap::from([(u128::MAX, true)]);
+    let text = r#"{"340282366920938463463374607431768211455":true}"#;
+    assert_eq!(json::to_string(&map).unwrap(), text);
+    assert_eq!(json::from_str::<BTreeMap<u128, bool>>(text).unwrap(), map);
+    // A value nobody reads is skipped whatever its width.
+    assert_de_tokens(&IgnoredAny, &[Token::U128(u128::MAX)]);
+}
+
+#[test]
+fn integers_out_of_range_are_invalid_values() {
+    refused::<u8>(&[Token::U16(300)], "300", "invalid value: integer `300`, expected u8");
+    refused::<i8>(&[Token::I32(-129)], "-129", "invalid value: integer `-129`, expected i8");
+    refused::<u128>(&[Token::I8(-1)], "-1", "invalid value: integer `-1`, expected u128");
+    assert_de_tokens_error::<u64>(
+        &[Token::U128(1 << 70)],
+        "invalid value: integer `1180591620717411303424`, expected u64",
+    );
+    assert_de_tokens_error::<i128>(
+        &[Token::U128(u128::MAX)],
+        "invalid value: integer `340282366920938463463374607431768211455`, expected i128",
+    );
+    // JSON reads integers beyond 64 bits whole only for the wide types.
+    json_refused::<i128>(
+        "340282366920938463463374607431768211455",
+        "invalid value: integer `340282366920938463463374607431768211455`, expected i128",
+    );
+    json_refused::<u128>(
+        "-170141183460469231731687303715884105728",
+        "invalid value: integer `-170141183460469231731687303715884105728`, expected u128",
+    );
+    json_refused::<u64>("1180591620717411303424", "invalid type: floating point `1180591620717411300000`, expected u64");
+    json_refused::<i128>("1.5", "invalid type: floating point `1.5`, expected i128");
+    // A visitor for something else refuses a wide integer as a type.
+    assert_de_tokens_error::<String>(
+        &[Token::I128(i128::MIN)],
+        "invalid type: integer `-170141183460469231731687303715884105728`, expected a string",
+    );
+}
+
+/// A format without 128-bit integers, and one that refuses all integers,
+/// each say so.
+#[test]
+fn wide_integers_where_unsupported() {
+    let buffered = 1u128.serialize(ContentSerializer::<Error>::new());
+    assert_eq!(buffered.unwrap_err(), Error("u128 is not supported".into()));
+    let buffered = 1i128.serialize(ContentSerializer::<Error>::new());
+    assert_eq!(buffered.unwrap_err(), Error("i128 is not supported".into()));
+
+    struct Tagged;
+    impl Serialize for Tagged {
+        fn serialize<S: Serializer>(&self, s: S) -> Result<S::Ok, S::Error> {
+            serialize_tagged_newtype(s, "E", "V", "type", "V", &5i128)
+        }
+    }
+    assert_ser_tokens_error(&Tagged, "cannot serialize tagged newtype variant E::V containing an integer");
+}
+
+#[test]
+fn tuples_up_to_sixteen() {
+    type Twelve = (u8, i8, u16, i16, u32, i32, u64, i64, bool, String, Option<u8>, (u128,));
+    let value: Twelve = (1, -1, 2, -2, 3, -3, 4, -4, true, "s".into(), None, (9,));
+    both(
+        value,
+        &[
+            Token::Tuple { len: 12 },
+            Token::U8(1),
+            Token::I8(-1),
+            Token::U16(2),
+            Token::I16(-2),
+            Token::U32(3),
+            Token::I32(-3),
+            Token::U64(4),
+            Token::I64(-4),
+            Token::Bool(true),
+            Token::Str("s"),
+            Token::None,
+            Token::Tuple { len: 1 },
+            Token::U128(9),
+            Token::TupleEnd,
+            Token::TupleEnd,
+        ],
+        r#"[1,-1,2,-2,3,-3,4,-4,true,"s",null,[9]]"#,
+    );
+
+    // Beyond twelve, tuples have no `PartialEq`: compare their elements.
+    type Sixteen = (u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8, u8);
+    let value: Sixteen = (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    let elements = |(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p): Sixteen| {
+        [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p]
+    };
+    let mut tokens = vec![Token::Tuple { len: 16 }];
+    tokens.extend((0..16).map(Token::U8));
+    tokens.push(Token::TupleEnd);
+    assert_ser_tokens(&value, &tokens);
+    assert_eq!(elements(from_tokens(&tokens).unwrap()), elements(value));
+    let text = "[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]";
+    assert_eq!(json::to_string(&value).unwrap(), text);
+    assert_eq!(elements(json::from_str(text).unwrap()), elements(value));
+}
+
+#[test]
+fn tuples_of_the_wrong_length() {
+    type Three = (u8, u8, u8);
+    refused::<Three>(
+        &[Token::Tuple { len: 2 }, Token::U8(1), Token::U8(2), Token::TupleEnd],
+        "[1,2]",
+        "invalid length 2, expected a tuple of size 3",
+    );
+    refused::<Three>(&[Token::Seq { len: Some(0) }, Token::SeqEnd], "[]", "invalid length 0, expected a tuple of size 3");
+    // Elements beyond the last are left for the format to refuse.
+    assert_de_tokens_error::<Three>(
+        &[Token::Tuple { len: 4 }, Token::U8(1), Token::U8(2), Token::U8(3), Token::U8(4), Token::TupleEnd],
+        "expected TupleEnd but found U8(4)",
+    );
+    json_refused::<Three>("[1,2,3,4]", "expected `]` at offset 6");
+}
