@@ -1,14 +1,21 @@
 //! The standard types beyond the basic ones: how each is written in both
 //! test formats, that it reads back, and the errors of malformed input.
 
-use std::collections::BTreeMap;
+use std::cell::{Cell, RefCell};
+use std::cmp::Reverse;
+use std::collections::{BTreeMap, BTreeSet, HashSet, VecDeque};
 use std::fmt::Debug;
+use std::num::{NonZeroI128, NonZeroI32, NonZeroU16, NonZeroU8, NonZeroUsize, Wrapping};
+use std::rc::Rc;
+use std::sync::Arc;
+use std::time::Duration;
 
 use vakto::de::{DeserializeOwned, IgnoredAny};
 use vakto::private::ser::{serialize_tagged_newtype, ContentSerializer};
 use vakto::{Serialize, Serializer};
 use vakto_test::token::{
-    assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_ser_tokens_error, assert_tokens, from_tokens,
+    assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_ser_tokens_error, assert_tokens,
+    from_tokens,
 };
 use vakto_test::{json, Error, Token};
 
@@ -163,4 +170,140 @@ fn tuples_of_the_wrong_length() {
         "expected TupleEnd but found U8(4)",
     );
     json_refused::<Three>("[1,2,3,4]", "expected `]` at offset 6");
+}
+
+#[test]
+fn sets_and_deques_are_sequences() {
+    both(
+        BTreeSet::from([3u8, 1, 2]),
+        &[Token::Seq { len: Some(3) }, Token::U8(1), Token::U8(2), Token::U8(3), Token::SeqEnd],
+        "[1,2,3]",
+    );
+    both(BTreeSet::<u8>::new(), &[Token::Seq { len: Some(0) }, Token::SeqEnd], "[]");
+    both(HashSet::from(["a".to_owned()]), &[Token::Seq { len: Some(1) }, Token::Str("a"), Token::SeqEnd], r#"["a"]"#);
+    both(
+        VecDeque::from([2i8, -1]),
+        &[Token::Seq { len: Some(2) }, Token::I8(2), Token::I8(-1), Token::SeqEnd],
+        "[2,-1]",
+    );
+    // Repeated elements of a set collapse; the order of a deque is kept.
+    assert_de_tokens(&HashSet::from([7u8]), &[Token::Seq { len: None }, Token::U8(7), Token::U8(7), Token::SeqEnd]);
+    assert_eq!(json::from_str::<VecDeque<u8>>("[3,1,2]").unwrap(), VecDeque::from([3, 1, 2]));
+    refused::<BTreeSet<u8>>(&[Token::U8(1)], "1", "invalid type: integer `1`, expected a sequence");
+}
+
+#[test]
+fn pointers_cells_and_wrappers_are_their_content() {
+    both(Rc::new(5u8), &[Token::U8(5)], "5");
+    both(Arc::new("a".to_owned()), &[Token::Str("a")], r#""a""#);
+    both(Rc::<str>::from("rc"), &[Token::Str("rc")], r#""rc""#);
+    both(Arc::<str>::from("arc"), &[Token::Str("arc")], r#""arc""#);
+    both(Box::<str>::from("box"), &[Token::Str("box")], r#""box""#);
+    both(
+        Box::<[u16]>::from([1, 2]),
+        &[Token::Seq { len: Some(2) }, Token::U16(1), Token::U16(2), Token::SeqEnd],
+        "[1,2]",
+    );
+    both(Cell::new(-4i32), &[Token::I32(-4)], "-4");
+    both(RefCell::new(vec![true]), &[Token::Seq { len: Some(1) }, Token::Bool(true), Token::SeqEnd], "[true]");
+    both(Wrapping(u32::MAX), &[Token::U32(u32::MAX)], "4294967295");
+    both(Reverse('r'), &[Token::Char('r')], r#""r""#);
+    // The content's own checks apply.
+    refused::<Wrapping<u8>>(&[Token::U16(256)], "256", "invalid value: integer `256`, expected u8");
+}
+
+#[test]
+fn a_cell_borrowed_for_writing_is_a_serializer_error() {
+    let cell = RefCell::new(1u8);
+    let _writer = cell.borrow_mut();
+    assert_ser_tokens_error(&cell, "already mutably borrowed");
+    assert_eq!(json::to_string(&cell).unwrap_err(), Error("already mutably borrowed".into()));
+}
+
+#[test]
+fn nonzero_integers() {
+    both(NonZeroU8::new(5).unwrap(), &[Token::U8(5)], "5");
+    both(NonZeroI32::new(-7).unwrap(), &[Token::I32(-7)], "-7");
+    both(NonZeroUsize::new(usize::MAX).unwrap(), &[Token::U64(u64::MAX)], "18446744073709551615");
+    both(NonZeroI128::new(i128::MIN).unwrap(), &[Token::I128(i128::MIN)], "-170141183460469231731687303715884105728");
+    refused::<NonZeroU8>(&[Token::U8(0)], "0", "invalid value: integer `0`, expected a nonzero u8");
+    refused::<NonZeroI32>(&[Token::I64(0)], "0", "invalid value: integer `0`, expected a nonzero i32");
+    refused::<NonZeroI128>(&[Token::I128(0)], "0", "invalid value: integer `0`, expected a nonzero i128");
+    refused::<NonZeroU16>(&[Token::U32(70000)], "70000", "invalid value: integer `70000`, expected u16");
+}
+
+#[test]
+fn durations_are_structs_of_seconds_and_nanoseconds() {
+    both(
+        Duration::new(1, 5),
+        &[
+            Token::Struct { name: "Duration", len: 2 },
+            Token::Str("secs"),
+            Token::U64(1),
+            Token::Str("nanos"),
+            Token::U32(5),
+            Token::StructEnd,
+        ],
+        r#"{"secs":1,"nanos":5}"#,
+    );
+    let max = r#"{"secs":18446744073709551615,"nanos":999999999}"#;
+    assert_eq!(json::to_string(&Duration::MAX).unwrap(), max);
+    assert_eq!(json::from_str::<Duration>(max).unwrap(), Duration::MAX);
+    // Fields in any order, or the two values in a sequence.
+    assert_eq!(json::from_str::<Duration>(r#"{"nanos":2,"secs":3}"#).unwrap(), Duration::new(3, 2));
+    assert_de_tokens(&Duration::new(2, 3), &[Token::Seq { len: Some(2) }, Token::U64(2), Token::U32(3), Token::SeqEnd]);
+    assert_eq!(json::from_str::<Duration>("[2,3]").unwrap(), Duration::new(2, 3));
+}
+
+#[test]
+fn malformed_durations() {
+    for (text, message) in [
+        (
+            r#"{"secs":18446744073709551615,"nanos":1000000000}"#,
+            "invalid value: integer `1000000000`, expected nanoseconds below 1000000000",
+        ),
+        (r#"{"secs":0,"nanos":4294967295}"#, "invalid value: integer `4294967295`, expected nanoseconds below 1000000000"),
+        (r#"{"secs":1,"nanos":4294967296}"#, "invalid value: integer `4294967296`, expected u32"),
+        (r#"{"secs":-1,"nanos":0}"#, "invalid value: integer `-1`, expected u64"),
+        (r#"{"secs":1}"#, "missing field `nanos`"),
+        (r#"{"nanos":1}"#, "missing field `secs`"),
+        (r#"{"secs":1,"secs":2,"nanos":0}"#, "duplicate field `secs`"),
+        (r#"{"secs":1,"nano":2}"#, "unknown field `nano`, expected one of `secs`, `nanos`"),
+        ("[1]", "invalid length 1, expected struct Duration"),
+        ("[]", "invalid length 0, expected struct Duration"),
+        ("[1,1000000000]", "invalid value: integer `1000000000`, expected nanoseconds below 1000000000"),
+        ("1", "invalid type: integer `1`, expected struct Duration"),
+    ] {
+        json_refused::<Duration>(text, message);
+    }
+    assert_de_tokens_error::<Duration>(
+        &[Token::Struct { name: "Duration", len: 2 }, Token::Str("secs"), Token::U64(1), Token::Str("nanos"), Token::U32(1_000_000_000), Token::StructEnd],
+        "invalid value: integer `1000000000`, expected nanoseconds below 1000000000",
+    );
+}
+
+#[test]
+fn results_are_enums_of_ok_and_err() {
+    both(Ok::<u8, String>(5), &[Token::NewtypeVariant { name: "Result", variant: "Ok" }, Token::U8(5)], r#"{"Ok":5}"#);
+    both(
+        Err::<u8, String>("bad".into()),
+        &[Token::NewtypeVariant { name: "Result", variant: "Err" }, Token::Str("bad")],
+        r#"{"Err":"bad"}"#,
+    );
+    type R = Result<u8, String>;
+    refused::<R>(
+        &[Token::NewtypeVariant { name: "Result", variant: "Maybe" }, Token::U8(1)],
+        r#"{"Maybe":1}"#,
+        "unknown variant `Maybe`, expected one of `Ok`, `Err`",
+    );
+    refused::<R>(
+        &[Token::UnitVariant { name: "Result", variant: "Ok" }],
+        r#""Ok""#,
+        "invalid type: unit variant, expected newtype variant",
+    );
+    refused::<R>(
+        &[Token::NewtypeVariant { name: "Result", variant: "Err" }, Token::U8(1)],
+        r#"{"Err":1}"#,
+        "invalid type: integer `1`, expected a string",
+    );
 }
