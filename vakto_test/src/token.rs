@@ -81,14 +81,32 @@ impl Token {
 
 /// Serializes `value` into tokens.
 pub fn to_tokens<T: ?Sized + Serialize>(value: &T) -> Result<Vec<Token>, Error> {
-    let mut ser = Serializer { tokens: Vec::new() };
-    value.serialize(&mut ser)?;
-    Ok(ser.tokens)
+    record(value, true)
 }
 
 /// Deserializes a `T` from tokens, which must all be read.
 pub fn from_tokens<'de, T: Deserialize<'de>>(tokens: &'de [Token]) -> Result<T, Error> {
-    let mut de = Deserializer { tokens };
+    replay(tokens, true)
+}
+
+/// `to_tokens` as a format that is not human-readable.
+pub fn to_compact_tokens<T: ?Sized + Serialize>(value: &T) -> Result<Vec<Token>, Error> {
+    record(value, false)
+}
+
+/// `from_tokens` as a format that is not human-readable.
+pub fn from_compact_tokens<'de, T: Deserialize<'de>>(tokens: &'de [Token]) -> Result<T, Error> {
+    replay(tokens, false)
+}
+
+fn record<T: ?Sized + Serialize>(value: &T, human_readable: bool) -> Result<Vec<Token>, Error> {
+    let mut ser = Serializer { tokens: Vec::new(), human_readable };
+    value.serialize(&mut ser)?;
+    Ok(ser.tokens)
+}
+
+fn replay<'de, T: Deserialize<'de>>(tokens: &'de [Token], human_readable: bool) -> Result<T, Error> {
+    let mut de = Deserializer { tokens, human_readable };
     let value = T::deserialize(&mut de)?;
     match de.tokens {
         [] => Ok(value),
@@ -154,6 +172,7 @@ where
 /// Records every call as a token.
 pub struct Serializer {
     tokens: Vec<Token>,
+    human_readable: bool,
 }
 
 impl Serializer {
@@ -275,6 +294,9 @@ impl<'a> ser::Serializer for &'a mut Serializer {
         self.push(Token::StructVariant { name, variant, len })?;
         Ok(Compound { ser: self, end: Token::StructVariantEnd })
     }
+    fn is_human_readable(&self) -> bool {
+        self.human_readable
+    }
 }
 
 /// An open compound; its end token is recorded by `end`.
@@ -340,11 +362,12 @@ fields!(SerializeStruct SerializeStructVariant);
 /// Reads a token list.
 pub struct Deserializer<'de> {
     tokens: &'de [Token],
+    human_readable: bool,
 }
 
 impl<'de> Deserializer<'de> {
     pub fn new(tokens: &'de [Token]) -> Self {
-        Deserializer { tokens }
+        Deserializer { tokens, human_readable: true }
     }
 
     fn peek(&self) -> Option<Token> {
@@ -383,6 +406,10 @@ impl<'de> Deserializer<'de> {
 
 impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
     type Error = Error;
+
+    fn is_human_readable(&self) -> bool {
+        self.human_readable
+    }
 
     fn deserialize_any<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
         match self.next()? {

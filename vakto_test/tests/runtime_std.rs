@@ -5,7 +5,9 @@ use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
 use std::collections::{BTreeMap, BTreeSet, HashSet, VecDeque};
 use std::fmt::Debug;
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{NonZeroI128, NonZeroI32, NonZeroU16, NonZeroU8, NonZeroUsize, Wrapping};
+use std::path::{Path, PathBuf};
 use std::rc::Rc;
 use std::sync::Arc;
 use std::time::Duration;
@@ -15,7 +17,7 @@ use vakto::private::ser::{serialize_tagged_newtype, ContentSerializer};
 use vakto::{Serialize, Serializer};
 use vakto_test::token::{
     assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_ser_tokens_error, assert_tokens,
-    from_tokens,
+    from_compact_tokens, from_tokens, to_compact_tokens,
 };
 use vakto_test::{json, Error, Token};
 
@@ -305,5 +307,107 @@ fn results_are_enums_of_ok_and_err() {
         &[Token::NewtypeVariant { name: "Result", variant: "Err" }, Token::U8(1)],
         r#"{"Err":1}"#,
         "invalid type: integer `1`, expected a string",
+    );
+}
+
+#[test]
+fn paths_are_strings() {
+    both(PathBuf::from("/tmp/a b/c.txt"), &[Token::Str("/tmp/a b/c.txt")], r#""/tmp/a b/c.txt""#);
+    both(PathBuf::new(), &[Token::Str("")], r#""""#);
+    assert_ser_tokens(Path::new("rel/x"), &[Token::Str("rel/x")]);
+    assert_de_tokens(&PathBuf::from("b"), &[Token::Bytes(b"b")]);
+    assert_de_tokens(&PathBuf::from("owned"), &[Token::String("owned")]);
+    assert_de_tokens_error::<PathBuf>(&[Token::Bytes(b"\xff")], "invalid value: byte array, expected a path string");
+    refused::<PathBuf>(&[Token::U8(1)], "1", "invalid type: integer `1`, expected a path string");
+}
+
+#[cfg(unix)]
+#[test]
+fn a_path_that_is_not_utf8_is_a_serializer_error() {
+    use std::os::unix::ffi::OsStrExt;
+    let path = Path::new(std::ffi::OsStr::from_bytes(b"a\xffb"));
+    assert_ser_tokens_error(path, "path contains invalid UTF-8 characters");
+    assert_eq!(json::to_string(path).unwrap_err(), Error("path contains invalid UTF-8 characters".into()));
+}
+
+fn v6(text: &str) -> Ipv6Addr {
+    text.parse().unwrap()
+}
+
+#[test]
+fn addresses_are_text_for_people() {
+    both(Ipv4Addr::new(127, 0, 0, 1), &[Token::Str("127.0.0.1")], r#""127.0.0.1""#);
+    both(v6("2001:db8::1"), &[Token::Str("2001:db8::1")], r#""2001:db8::1""#);
+    both(IpAddr::V4(Ipv4Addr::new(10, 0, 0, 255)), &[Token::Str("10.0.0.255")], r#""10.0.0.255""#);
+    both(IpAddr::V6(Ipv6Addr::LOCALHOST), &[Token::Str("::1")], r#""::1""#);
+    both(SocketAddrV4::new(Ipv4Addr::new(1, 2, 3, 4), 80), &[Token::Str("1.2.3.4:80")], r#""1.2.3.4:80""#);
+    both(SocketAddrV6::new(v6("fe80::1"), 8080, 0, 0), &[Token::Str("[fe80::1]:8080")], r#""[fe80::1]:8080""#);
+    both(SocketAddr::from(([0, 0, 0, 0], 0)), &[Token::Str("0.0.0.0:0")], r#""0.0.0.0:0""#);
+    both(SocketAddr::new(IpAddr::V6(Ipv6Addr::UNSPECIFIED), 65535), &[Token::Str("[::]:65535")], r#""[::]:65535""#);
+}
+
+#[test]
+fn malformed_address_text() {
+    refused::<Ipv4Addr>(&[Token::Str("1.2.3")], r#""1.2.3""#, r#"invalid value: string "1.2.3", expected an IPv4 address"#);
+    refused::<Ipv4Addr>(&[Token::Str("::1")], r#""::1""#, r#"invalid value: string "::1", expected an IPv4 address"#);
+    refused::<Ipv6Addr>(&[Token::Str("1::2::3")], r#""1::2::3""#, r#"invalid value: string "1::2::3", expected an IPv6 address"#);
+    refused::<IpAddr>(&[Token::Str("localhost")], r#""localhost""#, r#"invalid value: string "localhost", expected an IP address"#);
+    refused::<SocketAddrV4>(
+        &[Token::Str("1.2.3.4:65536")],
+        r#""1.2.3.4:65536""#,
+        r#"invalid value: string "1.2.3.4:65536", expected an IPv4 socket address"#,
+    );
+    refused::<SocketAddrV6>(&[Token::Str("::1:80")], r#""::1:80""#, r#"invalid value: string "::1:80", expected an IPv6 socket address"#);
+    refused::<SocketAddr>(&[Token::Str("1.2.3.4")], r#""1.2.3.4""#, r#"invalid value: string "1.2.3.4", expected a socket address"#);
+    refused::<Ipv4Addr>(&[Token::U32(1)], "1", "invalid type: integer `1`, expected an IPv4 address");
+}
+
+/// `value` is written as `tokens` by a format that is not human-readable,
+/// and reads back from them.
+#[track_caller]
+fn compact<T>(value: T, tokens: &[&[Token]])
+where
+    T: Serialize + DeserializeOwned + PartialEq + Debug,
+{
+    let tokens = tokens.concat();
+    assert_eq!(to_compact_tokens(&value).unwrap(), tokens);
+    assert_eq!(from_compact_tokens::<T>(&tokens).unwrap(), value);
+}
+
+#[test]
+fn addresses_are_their_parts_for_machines() {
+    let ip4 = Ipv4Addr::new(192, 168, 0, 9);
+    let v4: &[Token] = &[Token::Tuple { len: 4 }, Token::U8(192), Token::U8(168), Token::U8(0), Token::U8(9), Token::TupleEnd];
+    let mut v6 = vec![Token::Tuple { len: 16 }];
+    v6.extend([Token::U8(0); 15]);
+    v6.extend([Token::U8(1), Token::TupleEnd]);
+    let v6 = v6.as_slice();
+    let pair = &[Token::Tuple { len: 2 }][..];
+    let (port80, port443) = (&[Token::U16(80), Token::TupleEnd][..], &[Token::U16(443), Token::TupleEnd][..]);
+    let variant = |name, variant| [Token::NewtypeVariant { name, variant }];
+
+    compact(ip4, &[v4]);
+    compact(Ipv6Addr::LOCALHOST, &[v6]);
+    compact(IpAddr::V4(ip4), &[&variant("IpAddr", "V4"), v4]);
+    compact(IpAddr::V6(Ipv6Addr::LOCALHOST), &[&variant("IpAddr", "V6"), v6]);
+    compact(SocketAddrV4::new(ip4, 80), &[pair, v4, port80]);
+    compact(SocketAddrV6::new(Ipv6Addr::LOCALHOST, 443, 0, 0), &[pair, v6, port443]);
+    compact(SocketAddr::from((ip4, 80)), &[&variant("SocketAddr", "V4"), pair, v4, port80]);
+    compact(SocketAddr::from((Ipv6Addr::LOCALHOST, 443)), &[&variant("SocketAddr", "V6"), pair, v6, port443]);
+
+    let short = [Token::Tuple { len: 3 }, Token::U8(1), Token::U8(2), Token::U8(3), Token::TupleEnd];
+    assert_eq!(
+        from_compact_tokens::<Ipv4Addr>(&short).unwrap_err(),
+        Error("invalid length 3, expected an array of length 4".into())
+    );
+    let unknown = [Token::NewtypeVariant { name: "IpAddr", variant: "V5" }, Token::U8(1)];
+    assert_eq!(
+        from_compact_tokens::<IpAddr>(&unknown).unwrap_err(),
+        Error("unknown variant `V5`, expected one of `V4`, `V6`".into())
+    );
+    // Text is not what a compact format holds.
+    assert_eq!(
+        from_compact_tokens::<Ipv4Addr>(&[Token::Str("1.2.3.4")]).unwrap_err(),
+        Error(r#"invalid type: string "1.2.3.4", expected an array of length 4"#.into())
     );
 }

@@ -4,11 +4,14 @@ use std::collections::{BTreeSet, HashSet, VecDeque};
 use std::fmt;
 use std::hash::{BuildHasher, Hash};
 use std::marker::PhantomData;
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
     NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
 };
+use std::path::PathBuf;
 use std::rc::Rc;
+use std::str::FromStr;
 use std::sync::Arc;
 use std::time::Duration;
 
@@ -244,4 +247,74 @@ impl<'de, T: Deserialize<'de>, E: Deserialize<'de>> Deserialize<'de> for Result<
     fn deserialize<D: Deserializer<'de>>(d: D) -> Result<Self, D::Error> {
         deserialize_either(d, "Result", &["Ok", "Err"], Ok, Err)
     }
+}
+
+struct PathVisitor;
+
+impl<'de> Visitor<'de> for PathVisitor {
+    type Value = PathBuf;
+    fn expecting(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str("a path string")
+    }
+    fn visit_str<E: Error>(self, v: &str) -> Result<PathBuf, E> {
+        Ok(v.into())
+    }
+    fn visit_string<E: Error>(self, v: String) -> Result<PathBuf, E> {
+        Ok(v.into())
+    }
+    fn visit_bytes<E: Error>(self, v: &[u8]) -> Result<PathBuf, E> {
+        std::str::from_utf8(v).map(PathBuf::from).map_err(|_| E::invalid_value(Unexpected::Bytes(v), &self))
+    }
+}
+
+impl<'de> Deserialize<'de> for PathBuf {
+    fn deserialize<D: Deserializer<'de>>(d: D) -> Result<Self, D::Error> {
+        d.deserialize_string(PathVisitor)
+    }
+}
+
+/// Text that `T` parses; `expecting` names what it should have been.
+struct ParseVisitor<T> {
+    expecting: &'static str,
+    marker: PhantomData<T>,
+}
+
+impl<'de, T: FromStr> Visitor<'de> for ParseVisitor<T> {
+    type Value = T;
+    fn expecting(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str(self.expecting)
+    }
+    fn visit_str<E: Error>(self, v: &str) -> Result<T, E> {
+        v.parse().map_err(|_| E::invalid_value(Unexpected::Str(v), &self))
+    }
+}
+
+/// Addresses: their text for people, their parts for machines.
+macro_rules! address {
+    ($($ty:ident $expecting:literal |$d:ident| $compact:expr,)*) => {$(
+        impl<'de> Deserialize<'de> for $ty {
+            fn deserialize<D: Deserializer<'de>>($d: D) -> Result<Self, D::Error> {
+                if $d.is_human_readable() {
+                    $d.deserialize_str(ParseVisitor { expecting: $expecting, marker: PhantomData })
+                } else {
+                    $compact
+                }
+            }
+        }
+    )*};
+}
+
+address! {
+    Ipv4Addr "an IPv4 address" |d| <[u8; 4]>::deserialize(d).map(Ipv4Addr::from),
+    Ipv6Addr "an IPv6 address" |d| <[u8; 16]>::deserialize(d).map(Ipv6Addr::from),
+    SocketAddrV4 "an IPv4 socket address" |d| {
+        <(Ipv4Addr, u16)>::deserialize(d).map(|(ip, port)| SocketAddrV4::new(ip, port))
+    },
+    SocketAddrV6 "an IPv6 socket address" |d| {
+        <(Ipv6Addr, u16)>::deserialize(d).map(|(ip, port)| SocketAddrV6::new(ip, port, 0, 0))
+    },
+    IpAddr "an IP address" |d| deserialize_either(d, "IpAddr", &["V4", "V6"], IpAddr::V4, IpAddr::V6),
+    SocketAddr "a socket address" |d| {
+        deserialize_either(d, "SocketAddr", &["V4", "V6"], SocketAddr::V4, SocketAddr::V6)
+    },
 }

@@ -2,10 +2,12 @@ use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
 use std::collections::{BTreeSet, HashSet, VecDeque};
 use std::hash::BuildHasher;
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
     NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
 };
+use std::path::{Path, PathBuf};
 use std::rc::Rc;
 use std::sync::Arc;
 use std::time::Duration;
@@ -115,4 +117,50 @@ impl<T: Serialize, E: Serialize> Serialize for Result<T, E> {
             Err(e) => s.serialize_newtype_variant("Result", 1, "Err", e),
         }
     }
+}
+
+impl Serialize for Path {
+    fn serialize<S: Serializer>(&self, s: S) -> Result<S::Ok, S::Error> {
+        match self.to_str() {
+            Some(text) => s.serialize_str(text),
+            None => Err(S::Error::custom("path contains invalid UTF-8 characters")),
+        }
+    }
+}
+
+impl Serialize for PathBuf {
+    fn serialize<S: Serializer>(&self, s: S) -> Result<S::Ok, S::Error> {
+        self.as_path().serialize(s)
+    }
+}
+
+/// Addresses: their text for people, their parts for machines.
+macro_rules! address {
+    ($($ty:ident |$s:ident, $a:ident| $compact:expr,)*) => {$(
+        impl Serialize for $ty {
+            fn serialize<S: Serializer>(&self, $s: S) -> Result<S::Ok, S::Error> {
+                if $s.is_human_readable() {
+                    $s.serialize_str(&self.to_string())
+                } else {
+                    let $a = self;
+                    $compact
+                }
+            }
+        }
+    )*};
+}
+
+address! {
+    Ipv4Addr |s, a| a.octets().serialize(s),
+    Ipv6Addr |s, a| a.octets().serialize(s),
+    SocketAddrV4 |s, a| (a.ip(), a.port()).serialize(s),
+    SocketAddrV6 |s, a| (a.ip(), a.port()).serialize(s),
+    IpAddr |s, a| match a {
+        IpAddr::V4(v) => s.serialize_newtype_variant("IpAddr", 0, "V4", v),
+        IpAddr::V6(v) => s.serialize_newtype_variant("IpAddr", 1, "V6", v),
+    },
+    SocketAddr |s, a| match a {
+        SocketAddr::V4(v) => s.serialize_newtype_variant("SocketAddr", 0, "V4", v),
+        SocketAddr::V6(v) => s.serialize_newtype_variant("SocketAddr", 1, "V6", v),
+    },
 }
