@@ -172,6 +172,7 @@ pub trait Deserializer<'de>: Sized {
     forward_to_any! {
         deserialize_bool() deserialize_i8() deserialize_i16() deserialize_i32() deserialize_i64()
         deserialize_u8() deserialize_u16() deserialize_u32() deserialize_u64()
+        deserialize_i128() deserialize_u128()
         deserialize_f32() deserialize_f64() deserialize_char() deserialize_str()
         deserialize_string() deserialize_bytes() deserialize_byte_buf() deserialize_option()
         deserialize_unit() deserialize_unit_struct(name: &'static str)
@@ -232,6 +233,19 @@ pub trait Visitor<'de>: Sized {
     }
     fn visit_u32<E: Error>(self, v: u32) -> Result<Self::Value, E> {
         self.visit_u64(v.into())
+    }
+    /// 128-bit integers narrow to `visit_i64` or `visit_u64` when they fit.
+    fn visit_i128<E: Error>(self, v: i128) -> Result<Self::Value, E> {
+        match i64::try_from(v) {
+            Ok(n) => self.visit_i64(n),
+            Err(_) => Err(E::invalid_type(Unexpected::Other(&format!("integer `{}`", v)), &self)),
+        }
+    }
+    fn visit_u128<E: Error>(self, v: u128) -> Result<Self::Value, E> {
+        match u64::try_from(v) {
+            Ok(n) => self.visit_u64(n),
+            Err(_) => Err(E::invalid_type(Unexpected::Other(&format!("integer `{}`", v)), &self)),
+        }
     }
     fn visit_f32<E: Error>(self, v: f32) -> Result<Self::Value, E> {
         self.visit_f64(v.into())
@@ -402,6 +416,12 @@ impl<'de> Visitor<'de> for IgnoredAny {
     fn visit_u64<E: Error>(self, _: u64) -> Result<IgnoredAny, E> {
         Ok(IgnoredAny)
     }
+    fn visit_i128<E: Error>(self, _: i128) -> Result<IgnoredAny, E> {
+        Ok(IgnoredAny)
+    }
+    fn visit_u128<E: Error>(self, _: u128) -> Result<IgnoredAny, E> {
+        Ok(IgnoredAny)
+    }
     fn visit_f64<E: Error>(self, _: f64) -> Result<IgnoredAny, E> {
         Ok(IgnoredAny)
     }
@@ -479,6 +499,12 @@ macro_rules! integer {
                     fn visit_u64<E: Error>(self, v: u64) -> Result<$ty, E> {
                         $ty::try_from(v).map_err(|_| E::invalid_value(Unexpected::Unsigned(v), &self))
                     }
+                    fn visit_i128<E: Error>(self, v: i128) -> Result<$ty, E> {
+                        $ty::try_from(v).map_err(|_| E::invalid_value(Unexpected::Other(&format!("integer `{}`", v)), &self))
+                    }
+                    fn visit_u128<E: Error>(self, v: u128) -> Result<$ty, E> {
+                        $ty::try_from(v).map_err(|_| E::invalid_value(Unexpected::Other(&format!("integer `{}`", v)), &self))
+                    }
                 }
                 d.$method(V)
             }
@@ -491,6 +517,7 @@ integer! {
     i64 deserialize_i64 "i64", isize deserialize_i64 "isize",
     u8 deserialize_u8 "u8", u16 deserialize_u16 "u16", u32 deserialize_u32 "u32",
     u64 deserialize_u64 "u64", usize deserialize_u64 "usize",
+    i128 deserialize_i128 "i128", u128 deserialize_u128 "u128",
 }
 
 macro_rules! float {
@@ -771,6 +798,17 @@ tuple! {
     3 => (T0 T1 T2)
     4 => (T0 T1 T2 T3)
     5 => (T0 T1 T2 T3 T4)
+    6 => (T0 T1 T2 T3 T4 T5)
+    7 => (T0 T1 T2 T3 T4 T5 T6)
+    8 => (T0 T1 T2 T3 T4 T5 T6 T7)
+    9 => (T0 T1 T2 T3 T4 T5 T6 T7 T8)
+    10 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9)
+    11 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10)
+    12 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11)
+    13 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12)
+    14 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13)
+    15 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14)
+    16 => (T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11 T12 T13 T14 T15)
 }
 
 macro_rules! map {

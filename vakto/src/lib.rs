@@ -13,6 +13,7 @@
 
 pub mod de;
 pub mod export;
+mod impls;
 pub mod ser;
 
 #[doc(hidden)]

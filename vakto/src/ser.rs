@@ -41,6 +41,15 @@ pub trait Serializer: Sized {
     fn serialize_u16(self, v: u16) -> Result<Self::Ok, Self::Error>;
     fn serialize_u32(self, v: u32) -> Result<Self::Ok, Self::Error>;
     fn serialize_u64(self, v: u64) -> Result<Self::Ok, Self::Error>;
+    /// Formats without 128-bit integers need not implement these two.
+    fn serialize_i128(self, v: i128) -> Result<Self::Ok, Self::Error> {
+        let _ = v;
+        Err(Error::custom("i128 is not supported"))
+    }
+    fn serialize_u128(self, v: u128) -> Result<Self::Ok, Self::Error> {
+        let _ = v;
+        Err(Error::custom("u128 is not supported"))
+    }
     fn serialize_f32(self, v: f32) -> Result<Self::Ok, Self::Error>;
     fn serialize_f64(self, v: f64) -> Result<Self::Ok, Self::Error>;
     fn serialize_char(self, v: char) -> Result<Self::Ok, Self::Error>;
@@ -189,6 +198,7 @@ primitive! {
     bool => serialize_bool, i8 => serialize_i8, i16 => serialize_i16, i32 => serialize_i32,
     i64 => serialize_i64, u8 => serialize_u8, u16 => serialize_u16, u32 => serialize_u32,
     u64 => serialize_u64, f32 => serialize_f32, f64 => serialize_f64, char => serialize_char,
+    i128 => serialize_i128, u128 => serialize_u128,
 }
 
 impl Serialize for isize {
@@ -304,6 +314,17 @@ tuple! {
     3 => (A.0, B.1, C.2)
     4 => (A.0, B.1, C.2, D.3)
     5 => (A.0, B.1, C.2, D.3, E.4)
+    6 => (A.0, B.1, C.2, D.3, E.4, F.5)
+    7 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6)
+    8 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7)
+    9 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8)
+    10 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9)
+    11 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10)
+    12 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10, L.11)
+    13 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10, L.11, M.12)
+    14 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10, L.11, M.12, N.13)
+    15 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10, L.11, M.12, N.13, O.14)
+    16 => (A.0, B.1, C.2, D.3, E.4, F.5, G.6, H.7, I.8, J.9, K.10, L.11, M.12, N.13, O.14, P.15)
 }
 
 fn serialize_entries<'a, S, K, V, I>(s: S, len: usize, entries: I) -> Result<S::Ok, S::Error>

@@ -122,6 +122,12 @@ impl<'a> ser::Serializer for &'a mut Serializer {
     fn serialize_u64(self, v: u64) -> Result<(), Error> {
         self.display(v)
     }
+    fn serialize_i128(self, v: i128) -> Result<(), Error> {
+        self.display(v)
+    }
+    fn serialize_u128(self, v: u128) -> Result<(), Error> {
+        self.display(v)
+    }
     fn serialize_f32(self, v: f32) -> Result<(), Error> {
         self.float(v.into())
     }
@@ -309,7 +315,7 @@ impl ser::Serializer for KeySerializer {
     key_display! {
         serialize_bool(bool) serialize_i8(i8) serialize_i16(i16) serialize_i32(i32) serialize_i64(i64)
         serialize_u8(u8) serialize_u16(u16) serialize_u32(u32) serialize_u64(u64) serialize_char(char)
-        serialize_str(&str)
+        serialize_i128(i128) serialize_u128(u128) serialize_str(&str)
     }
     fn serialize_f32(self, _: f32) -> Result<String, Error> {
         Err(key_error())
@@ -479,7 +485,9 @@ impl<'de> Deserializer<'de> {
         }
     }
 
-    fn number<V: Visitor<'de>>(&mut self, v: V) -> Result<V::Value, Error> {
+    /// Integers beyond 64 bits reach the visitor whole only when `wide`;
+    /// otherwise they read as floating point.
+    fn number<V: Visitor<'de>>(&mut self, v: V, wide: bool) -> Result<V::Value, Error> {
         let rest = &self.input[self.pos..];
         let len = rest
             .find(|c: char| !(c.is_ascii_digit() || matches!(c, '-' | '+' | '.' | 'e' | 'E')))
@@ -490,15 +498,24 @@ impl<'de> Deserializer<'de> {
         if text.contains(['.', 'e', 'E']) {
             v.visit_f64(float()?)
         } else if text.starts_with('-') {
-            match text.parse::<i64>() {
-                Ok(n) => v.visit_i64(n),
-                Err(_) => v.visit_f64(float()?),
+            match (text.parse::<i64>(), text.parse::<i128>()) {
+                (Ok(n), _) => v.visit_i64(n),
+                (_, Ok(n)) if wide => v.visit_i128(n),
+                _ => v.visit_f64(float()?),
             }
         } else {
-            match text.parse::<u64>() {
-                Ok(n) => v.visit_u64(n),
-                Err(_) => v.visit_f64(float()?),
+            match (text.parse::<u64>(), text.parse::<u128>()) {
+                (Ok(n), _) => v.visit_u64(n),
+                (_, Ok(n)) if wide => v.visit_u128(n),
+                _ => v.visit_f64(float()?),
             }
+        }
+    }
+
+    fn wide_number<V: Visitor<'de>>(&mut self, v: V) -> Result<V::Value, Error> {
+        match self.peek() {
+            Some(b'-' | b'0'..=b'9') => self.number(v, true),
+            _ => de::Deserializer::deserialize_any(self, v),
         }
     }
 }
@@ -544,9 +561,17 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
                 self.depth -= 1;
                 Ok(value)
             }
-            Some(b'-' | b'0'..=b'9') => self.number(v),
+            Some(b'-' | b'0'..=b'9') => self.number(v, false),
             _ => Err(self.syntax("expected a value")),
         }
+    }
+
+    fn deserialize_i128<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        self.wide_number(v)
+    }
+
+    fn deserialize_u128<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        self.wide_number(v)
     }
 
     fn deserialize_option<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
@@ -653,6 +678,7 @@ impl<'de> de::Deserializer<'de> for Key<'de> {
         deserialize_bool => visit_bool, deserialize_i8 => visit_i8, deserialize_i16 => visit_i16,
         deserialize_i32 => visit_i32, deserialize_i64 => visit_i64, deserialize_u8 => visit_u8,
         deserialize_u16 => visit_u16, deserialize_u32 => visit_u32, deserialize_u64 => visit_u64,
+        deserialize_i128 => visit_i128, deserialize_u128 => visit_u128,
     }
     fn deserialize_option<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
         v.visit_some(self)

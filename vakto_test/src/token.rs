@@ -34,6 +34,8 @@ pub enum Token {
     U16(u16),
     U32(u32),
     U64(u64),
+    I128(i128),
+    U128(u128),
     F32(f32),
     F64(f64),
     Char(char),
@@ -79,14 +81,32 @@ impl Token {
 
 /// Serializes `value` into tokens.
 pub fn to_tokens<T: ?Sized + Serialize>(value: &T) -> Result<Vec<Token>, Error> {
-    let mut ser = Serializer { tokens: Vec::new() };
-    value.serialize(&mut ser)?;
-    Ok(ser.tokens)
+    record(value, true)
 }
 
 /// Deserializes a `T` from tokens, which must all be read.
 pub fn from_tokens<'de, T: Deserialize<'de>>(tokens: &'de [Token]) -> Result<T, Error> {
-    let mut de = Deserializer { tokens };
+    replay(tokens, true)
+}
+
+/// `to_tokens` as a format that is not human-readable.
+pub fn to_compact_tokens<T: ?Sized + Serialize>(value: &T) -> Result<Vec<Token>, Error> {
+    record(value, false)
+}
+
+/// `from_tokens` as a format that is not human-readable.
+pub fn from_compact_tokens<'de, T: Deserialize<'de>>(tokens: &'de [Token]) -> Result<T, Error> {
+    replay(tokens, false)
+}
+
+fn record<T: ?Sized + Serialize>(value: &T, human_readable: bool) -> Result<Vec<Token>, Error> {
+    let mut ser = Serializer { tokens: Vec::new(), human_readable };
+    value.serialize(&mut ser)?;
+    Ok(ser.tokens)
+}
+
+fn replay<'de, T: Deserialize<'de>>(tokens: &'de [Token], human_readable: bool) -> Result<T, Error> {
+    let mut de = Deserializer { tokens, human_readable };
     let value = T::deserialize(&mut de)?;
     match de.tokens {
         [] => Ok(value),
@@ -152,6 +172,7 @@ where
 /// Records every call as a token.
 pub struct Serializer {
     tokens: Vec<Token>,
+    human_readable: bool,
 }
 
 impl Serializer {
@@ -194,6 +215,7 @@ impl<'a> ser::Serializer for &'a mut Serializer {
         serialize_bool(bool) => Bool, serialize_i8(i8) => I8, serialize_i16(i16) => I16,
         serialize_i32(i32) => I32, serialize_i64(i64) => I64, serialize_u8(u8) => U8,
         serialize_u16(u16) => U16, serialize_u32(u32) => U32, serialize_u64(u64) => U64,
+        serialize_i128(i128) => I128, serialize_u128(u128) => U128,
         serialize_f32(f32) => F32, serialize_f64(f64) => F64, serialize_char(char) => Char,
     }
     fn serialize_str(self, v: &str) -> Result<(), Error> {
@@ -272,6 +294,9 @@ impl<'a> ser::Serializer for &'a mut Serializer {
         self.push(Token::StructVariant { name, variant, len })?;
         Ok(Compound { ser: self, end: Token::StructVariantEnd })
     }
+    fn is_human_readable(&self) -> bool {
+        self.human_readable
+    }
 }
 
 /// An open compound; its end token is recorded by `end`.
@@ -337,11 +362,12 @@ fields!(SerializeStruct SerializeStructVariant);
 /// Reads a token list.
 pub struct Deserializer<'de> {
     tokens: &'de [Token],
+    human_readable: bool,
 }
 
 impl<'de> Deserializer<'de> {
     pub fn new(tokens: &'de [Token]) -> Self {
-        Deserializer { tokens }
+        Deserializer { tokens, human_readable: true }
     }
 
     fn peek(&self) -> Option<Token> {
@@ -381,6 +407,10 @@ impl<'de> Deserializer<'de> {
 impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
     type Error = Error;
 
+    fn is_human_readable(&self) -> bool {
+        self.human_readable
+    }
+
     fn deserialize_any<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
         match self.next()? {
             Token::Bool(b) => v.visit_bool(b),
@@ -392,6 +422,8 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
             Token::U16(n) => v.visit_u16(n),
             Token::U32(n) => v.visit_u32(n),
             Token::U64(n) => v.visit_u64(n),
+            Token::I128(n) => v.visit_i128(n),
+            Token::U128(n) => v.visit_u128(n),
             Token::F32(f) => v.visit_f32(f),
             Token::F64(f) => v.visit_f64(f),
             Token::Char(c) => v.visit_char(c),

@@ -81,6 +81,7 @@ impl<S: Serializer> Serializer for TaggedSerializer<S> {
         serialize_bool(bool) "a boolean" serialize_i8(i8) "an integer" serialize_i16(i16) "an integer"
         serialize_i32(i32) "an integer" serialize_i64(i64) "an integer" serialize_u8(u8) "an integer"
         serialize_u16(u16) "an integer" serialize_u32(u32) "an integer" serialize_u64(u64) "an integer"
+        serialize_i128(i128) "an integer" serialize_u128(u128) "an integer"
         serialize_f32(f32) "a float" serialize_f64(f64) "a float" serialize_char(char) "a char"
         serialize_str(&str) "a string" serialize_bytes(&[u8]) "a byte array"
         serialize_none() "an optional"
@@ -319,6 +320,7 @@ impl<'a, M: SerializeMap + 'a> Serializer for FlatMapSerializer<'a, M> {
         serialize_bool(bool) "a boolean" serialize_i8(i8) "an integer" serialize_i16(i16) "an integer"
         serialize_i32(i32) "an integer" serialize_i64(i64) "an integer" serialize_u8(u8) "an integer"
         serialize_u16(u16) "an integer" serialize_u32(u32) "an integer" serialize_u64(u64) "an integer"
+        serialize_i128(i128) "an integer" serialize_u128(u128) "an integer"
         serialize_f32(f32) "a float" serialize_f64(f64) "a float" serialize_char(char) "a char"
         serialize_str(&str) "a string" serialize_bytes(&[u8]) "a byte array"
     }
