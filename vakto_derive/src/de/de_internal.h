@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fragment.h"
+#include "generate.h"
 #include "internals/ast.h"
 #include "internals/attr/borrow.h"
 #include "internals/ctxt.h"
@@ -72,6 +73,39 @@ syn::Generics build_generics(const ast::Container& cont, const BorrowedLifetimes
 bool needs_deserialize_bound(const attr::Field& field, const attr::Variant* variant);
 bool requires_default(const attr::Field& field, const attr::Variant* variant);
 Fragment deserialize_body(const ast::Container& cont, const Parameters& params);
+
+// ------------------------------------- shared pieces of generated code
+//
+// The standard visitor declaration: every visitor of the generated code is
+// declared, implemented and created this way, under the name `__Visitor`
+// unless another is given.
+
+// `struct __Visitor #de_impl_generics #where_clause { marker: ..., lifetime: ..., }`
+tok::TokenStream visitor_struct(const Parameters& params, std::string_view name = "__Visitor");
+// `impl #de_impl_generics _vakto::de::Visitor<#delife> for __Visitor #de_ty_generics
+// #where_clause { type Value = #this #ty_generics; #methods }`; `methods` begin
+// with the expecting method.
+tok::TokenStream visitor_impl(const Parameters& params, const tok::TokenStream& methods,
+                              std::string_view name = "__Visitor");
+// `fn expecting(&self, __formatter: ...) -> ... { write_str(__formatter, "text") }`
+tok::TokenStream expecting_method(const std::string& expecting);
+// `__Visitor { marker: _vakto::export::PhantomData::<#this #ty_generics>, lifetime: ..., }`
+tok::TokenStream visitor_value(const Parameters& params, std::string_view name = "__Visitor");
+// `#[inline] fn visit_seq<__A>(self, #seq_var: __A) -> ... { #seq_body }`; the
+// parameter is `_` when no field of the sequence is read.
+tok::TokenStream visit_seq_method(const Parameters& params, const std::vector<ast::Field>& fields,
+                                  const Fragment& seq_body);
+// Whether every field is skip_deserializing (also when there is none).
+bool all_skipped(const std::vector<ast::Field>& fields);
+// `#local` with getters (the body builds the local type), else `#this`;
+// followed by `::#variant` for a variant.
+tok::TokenStream construct_path(const Parameters& params, const std::optional<tok::Ident>& variant_ident);
+// `_vakto::export::Into::<#this>::into(#value)` with getters, else `#value`.
+tok::TokenStream into_target(const Parameters& params, tok::TokenStream value);
+// `let __default: Self::Value = ...;` by the container default, or nothing.
+tok::TokenStream let_container_default(const attr::Container& cattrs);
+// The deserialize name of the container, as a string literal.
+tok::Literal container_name(const attr::Container& cattrs);
 
 // ------------------------------------------- conversions and unit structs
 

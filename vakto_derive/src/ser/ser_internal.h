@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fragment.h"
+#include "generate.h"
 #include "internals/ast.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
@@ -43,10 +44,6 @@ ast::Style effective_style(const ast::Variant& variant);
 // The one field of a newtype variant.
 const ast::Field& newtype_field(const ast::Variant& variant);
 
-// The span that framework calls depending on one field's type carry, so
-// that an unsatisfied trait bound is reported at that field.
-tok::Span field_span(const ast::Field& field);
-
 // ---------------------------------------------------------------- structs
 
 enum class StructTrait { SerializeMap, SerializeStruct, SerializeStructVariant };
@@ -79,18 +76,6 @@ std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Fi
                                                        StructTrait struct_trait);
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member);
 std::optional<tok::Ident> mut_if(bool is_mut);
-
-// A node of the input bound into a template as it is, without first
-// copying its tokens into a stream of their own.
-template <class T>
-struct Ref {
-  const T* node;
-};
-template <class T>
-void to_tokens(const Ref<T>& r, tok::TokenStream& out) {
-  to_tokens(*r.node, out);
-}
-using TypeRef = Ref<syn::Type>;
 
 // --------------------------------------------------------------- wrappers
 
