@@ -196,9 +196,11 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector
 
 Fragment deserialize_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
                           const attr::Container& cattrs);
+// What the tagged representations share: the names the variant identifier
+// accepts, and the identifier itself, ready to print as statements.
 struct VariantEnum {
-  Fragment variants_const;    // `const VARIANTS`
-  Fragment identifier_items;  // the variant identifier `__Field`
+  tok::TokenStream variants_const;    // `const VARIANTS`
+  fragment::Stmts identifier_items;  // the variant identifier `__Field`
 };
 VariantEnum prepare_enum_variant_enum(const std::vector<ast::Variant>& variants, const attr::Container& cattrs);
 Fragment deserialize_externally_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
