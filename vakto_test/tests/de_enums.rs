@@ -615,3 +615,153 @@ fn borrowed_fields_through_the_buffer() {
         other => panic!("{:?}", other),
     }
 }
+
+// ---- one value through every representation and back ----
+
+mod hex {
+    use vakto::de::Error as _;
+    use vakto::{Deserializer, Serializer};
+
+    pub fn serialize<S: Serializer>(v: &u32, s: S) -> Result<S::Ok, S::Error> {
+        s.serialize_str(&format!("{:#x}", v))
+    }
+    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<u32, D::Error> {
+        super::from_hex(d).map_err(|e: D::Error| D::Error::custom(format!("hex: {}", e)))
+    }
+}
+
+use vakto_derive::Serialize as Ser;
+
+#[derive(Ser, De, Debug, PartialEq)]
+#[vakto(rename_all = "camelCase")]
+struct Torture<'a, T> {
+    #[vakto(borrow)]
+    display_name: Cow<'a, str>,
+    label: &'a str,
+    #[vakto(alias = "val", alias = "v")]
+    the_value: T,
+    #[vakto(default, skip_serializing_if = "Vec::is_empty")]
+    extra_items: Vec<u8>,
+    #[vakto(with = "hex")]
+    code: u32,
+    #[vakto(rename = "EVT")]
+    event: Outer<'a, T>,
+    events: Vec<Outer<'a, T>>,
+    #[vakto(flatten)]
+    rest: BTreeMap<String, u8>,
+}
+
+#[derive(Ser, De, Debug, PartialEq)]
+#[vakto(tag = "t", content = "c", rename_all = "snake_case")]
+enum Outer<'a, T> {
+    Nothing,
+    Wrapped(Middle<'a, T>),
+    Pair(T, #[vakto(with = "hex")] u32),
+    Named {
+        #[vakto(borrow)]
+        note: Cow<'a, str>,
+        #[vakto(default, skip_serializing_if = "is_zero_u8")]
+        count: u8,
+    },
+}
+
+fn is_zero_u8(n: &u8) -> bool {
+    *n == 0
+}
+
+#[derive(Ser, De, Debug, PartialEq)]
+#[vakto(untagged)]
+enum Middle<'a, T> {
+    Tagged(Leaf<'a, T>),
+    Plain(T),
+    Text(&'a str),
+}
+
+#[derive(Ser, De, Debug, PartialEq)]
+#[vakto(tag = "kind", rename_all = "kebab-case")]
+enum Leaf<'a, T> {
+    OnlyTag,
+    WithData {
+        value: T,
+        #[vakto(borrow, alias = "txt")]
+        the_text: Cow<'a, str>,
+        #[vakto(default, skip_serializing_if = "Option::is_none")]
+        maybe: Option<u8>,
+    },
+    Boxed(Inner),
+    #[vakto(other)]
+    Unrecognised,
+}
+
+impl vakto::Serialize for Inner {
+    fn serialize<S: vakto::Serializer>(&self, s: S) -> Result<S::Ok, S::Error> {
+        use vakto::ser::SerializeStruct;
+        let mut st = s.serialize_struct("Inner", 2)?;
+        st.serialize_field("x", &self.x)?;
+        st.serialize_field("y", &self.y)?;
+        st.end()
+    }
+}
+
+#[test]
+fn torture_type_round_trips_through_json() {
+    let value = Torture {
+        display_name: Cow::Borrowed("name"),
+        label: "lab",
+        the_value: -5i64,
+        extra_items: vec![1, 2],
+        code: 255,
+        event: Outer::Wrapped(Middle::Tagged(Leaf::WithData { value: 7, the_text: Cow::Borrowed("t"), maybe: Some(1) })),
+        events: vec![
+            Outer::Nothing,
+            Outer::Pair(3, 16),
+            Outer::Named { note: Cow::Borrowed("n"), count: 0 },
+            Outer::Named { note: Cow::Borrowed("m"), count: 2 },
+            Outer::Wrapped(Middle::Plain(9)),
+            Outer::Wrapped(Middle::Text("txt")),
+            Outer::Wrapped(Middle::Tagged(Leaf::OnlyTag)),
+            Outer::Wrapped(Middle::Tagged(Leaf::Boxed(Inner { x: 1, y: 2 }))),
+            Outer::Wrapped(Middle::Tagged(Leaf::WithData { value: 1, the_text: Cow::Borrowed("u"), maybe: None })),
+        ],
+        rest: BTreeMap::from([("zeta".to_owned(), 4), ("alpha".to_owned(), 5)]),
+    };
+    let text = json::to_string(&value).unwrap();
+    assert_eq!(
+        text,
+        r#"{"displayName":"name","label":"lab","theValue":-5,"extraItems":[1,2],"code":"0xff","#.to_owned()
+            + r#""EVT":{"t":"wrapped","c":{"kind":"with-data","value":7,"the_text":"t","maybe":1}},"#
+            + r#""events":[{"t":"nothing"},{"t":"pair","c":[3,"0x10"]},{"t":"named","c":{"note":"n"}},"#
+            + r#"{"t":"named","c":{"note":"m","count":2}},{"t":"wrapped","c":9},{"t":"wrapped","c":"txt"},"#
+            + r#"{"t":"wrapped","c":{"kind":"only-tag"}},{"t":"wrapped","c":{"kind":"boxed","x":1,"y":2}},"#
+            + r#"{"t":"wrapped","c":{"kind":"with-data","value":1,"the_text":"u"}}],"alpha":5,"zeta":4}"#
+    );
+    let back: Torture<'_, i64> = json::from_str(&text).unwrap();
+    assert_eq!(back, value);
+    // Borrowed all the way down where the text allows it.
+    match &back.event {
+        Outer::Wrapped(Middle::Tagged(Leaf::WithData { the_text, .. })) => assert!(is_borrowed(the_text)),
+        other => panic!("{:?}", other),
+    }
+    assert!(is_borrowed(&back.display_name));
+
+    // Written by hand: aliases, content before tag, the tag inside the
+    // leaf's map anywhere, unknown leaf kinds, defaults.
+    let text = r#"{"zz":1,"v":2,"label":"l","displayName":"d\n","code":"0x1",
+        "EVT":{"c":{"txt":"x","value":3,"kind":"with-data"},"t":"wrapped"},
+        "events":[{"c":{"note":"q"},"t":"named"},{"t":"wrapped","c":{"kind":"mystery","a":1}}]}"#;
+    let expected = Torture {
+        display_name: Cow::Owned("d\n".to_owned()),
+        label: "l",
+        the_value: 2i64,
+        extra_items: vec![],
+        code: 1,
+        event: Outer::Wrapped(Middle::Tagged(Leaf::WithData { value: 3, the_text: Cow::Borrowed("x"), maybe: None })),
+        events: vec![Outer::Named { note: Cow::Borrowed("q"), count: 0 }, Outer::Wrapped(Middle::Tagged(Leaf::Unrecognised))],
+        rest: BTreeMap::from([("zz".to_owned(), 1)]),
+    };
+    assert_json(text, expected);
+    assert_json_error::<Torture<i64>>(
+        r#"{"label":"l","displayName":"d","theValue":1,"code":"0xg","EVT":{"t":"nothing"},"events":[]}"#,
+        "hex: invalid digit found in string",
+    );
+}
