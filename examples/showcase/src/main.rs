@@ -2,7 +2,7 @@
 
 use std::collections::BTreeMap;
 
-use vakto_derive::Serialize;
+use vakto_derive::{Deserialize, Serialize};
 use vakto_test::json;
 
 /// Who placed the order.
@@ -27,7 +27,7 @@ struct Audit {
     revision: u32,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
 #[vakto(rename_all = "snake_case")]
 enum Status {
     Pending,
@@ -66,6 +66,43 @@ enum Event<'a> {
     Delivered,
 }
 
+/// How an order was paid: the method beside its details.
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[vakto(tag = "method", content = "details", rename_all = "snake_case")]
+enum Payment {
+    Card { last4: String, expiry: String },
+    Voucher(String),
+    Invoice,
+}
+
+/// A delivery address, as a form or as one free line.
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[vakto(untagged)]
+enum Address {
+    Structured { street: String, city: String },
+    Line(String),
+}
+
+/// What the courier reports back, told apart by its `type` field.
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[vakto(tag = "type", rename_all = "kebab-case")]
+enum Notice {
+    Delayed { minutes: u32 },
+    Failed { reason: String },
+    Delivered,
+}
+
+/// Writes `value` as JSON, reads it back, and prints the text.
+fn round_trip<T>(value: &T)
+where
+    T: vakto::Serialize + for<'de> vakto::Deserialize<'de> + PartialEq + std::fmt::Debug,
+{
+    let text = json::to_string(value).expect("serializes");
+    let back: T = json::from_str(&text).unwrap_or_else(|e| panic!("cannot read back {text}: {e}"));
+    assert_eq!(&back, value, "{text}");
+    println!("{text}");
+}
+
 fn main() {
     let order = Order {
         order_id: "ORD-1042".to_owned(),
@@ -101,4 +138,13 @@ fn main() {
     }
     let status = [Status::Pending, Status::Delivered];
     println!("{}", json::to_string(&status).expect("statuses serialize"));
+
+    // Read back as well: one value of each enum representation.
+    round_trip(&Status::Delivered);
+    round_trip(&Notice::Delayed { minutes: 20 });
+    round_trip(&Notice::Delivered);
+    round_trip(&Payment::Card { last4: "4242".to_owned(), expiry: "12/27".to_owned() });
+    round_trip(&Payment::Invoice);
+    round_trip(&Address::Structured { street: "1 Main St".to_owned(), city: "Springfield".to_owned() });
+    round_trip(&Address::Line("PO Box 9".to_owned()));
 }
