@@ -6,7 +6,7 @@ use vakto_derive::{Deserialize, Serialize};
 use vakto_test::json;
 
 /// Who placed the order.
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
 #[vakto(rename_all = "camelCase")]
 struct Customer {
     customer_id: u64,
@@ -17,13 +17,14 @@ struct Customer {
     #[vakto(skip_serializing_if = "Option::is_none")]
     phone: Option<String>,
     #[vakto(skip_serializing_if = "Vec::is_empty")]
-    tags: Vec<&'static str>,
+    #[vakto(default)]
+    tags: Vec<String>,
 }
 
 /// Audit data shared by every record.
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
 struct Audit {
-    created_at: &'static str,
+    created_at: String,
     revision: u32,
 }
 
@@ -35,14 +36,14 @@ enum Status {
     Delivered,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
 struct Line {
-    sku: &'static str,
+    sku: String,
     quantity: u16,
     unit_price_cents: u64,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
 #[vakto(rename_all = "camelCase")]
 struct Order {
     order_id: String,
@@ -52,7 +53,7 @@ struct Order {
     /// The audit fields sit beside the order's own, not in an object of their own.
     #[vakto(flatten)]
     audit: Audit,
-    #[vakto(skip_serializing_if = "BTreeMap::is_empty")]
+    #[vakto(skip_serializing_if = "BTreeMap::is_empty", default)]
     metadata: BTreeMap<String, String>,
 }
 
@@ -92,7 +93,8 @@ enum Notice {
     Delivered,
 }
 
-/// Writes `value` as JSON, reads it back, and prints the text.
+/// Writes `value` as JSON, reads it back, and prints the text once the value
+/// read equals the one written.
 fn round_trip<T>(value: &T)
 where
     T: vakto::Serialize + for<'de> vakto::Deserialize<'de> + PartialEq + std::fmt::Debug,
@@ -100,7 +102,7 @@ where
     let text = json::to_string(value).expect("serializes");
     let back: T = json::from_str(&text).unwrap_or_else(|e| panic!("cannot read back {text}: {e}"));
     assert_eq!(&back, value, "{text}");
-    println!("{text}");
+    println!("read back equal: {text}");
 }
 
 fn main() {
@@ -111,14 +113,14 @@ fn main() {
             display_name: "Ada L.".to_owned(),
             email_address: "ada@example.org".to_owned(),
             phone: None,
-            tags: vec!["priority"],
+            tags: vec!["priority".to_owned()],
         },
         status: Status::Shipped,
         lines: vec![
-            Line { sku: "KB-01", quantity: 1, unit_price_cents: 8900 },
-            Line { sku: "CAB-USB-C", quantity: 2, unit_price_cents: 1250 },
+            Line { sku: "KB-01".to_owned(), quantity: 1, unit_price_cents: 8900 },
+            Line { sku: "CAB-USB-C".to_owned(), quantity: 2, unit_price_cents: 1250 },
         ],
-        audit: Audit { created_at: "2024-03-01T09:30:00Z", revision: 3 },
+        audit: Audit { created_at: "2024-03-01T09:30:00Z".to_owned(), revision: 3 },
         metadata: BTreeMap::from([("gift".to_owned(), "yes".to_owned())]),
     };
     let events = [
@@ -139,7 +141,8 @@ fn main() {
     let status = [Status::Pending, Status::Delivered];
     println!("{}", json::to_string(&status).expect("statuses serialize"));
 
-    // Read back as well: one value of each enum representation.
+    // Read back as well: the order, and one value of each enum representation.
+    round_trip(&order);
     round_trip(&Status::Delivered);
     round_trip(&Notice::Delayed { minutes: 20 });
     round_trip(&Notice::Delivered);
