@@ -231,6 +231,8 @@ struct Names {
 #[vakto(rename_all(serialize = "UPPERCASE", deserialize = "kebab-case"))]
 struct PerDirection {
     some_field: i32,
+    #[vakto(rename = "naïve \"q\"", default)]
+    quoted: i32,
 }
 
 #[test]
@@ -260,7 +262,23 @@ fn renames_aliases_and_rules_are_read_per_direction() {
     assert_eq!(json::from_str::<Names>(&text).unwrap_err().0, "missing field `in`");
     assert_eq!(
         json::from_str::<PerDirection>(r#"{"some-field": 1}"#).unwrap(),
-        PerDirection { some_field: 1 }
+        PerDirection { some_field: 1, quoted: 0 }
+    );
+    // Names outside ASCII and with quotes match as text and as bytes.
+    assert_de_tokens(
+        &PerDirection { some_field: 1, quoted: 2 },
+        &[
+            Token::Map { len: None },
+            Token::Bytes("naïve \"q\"".as_bytes()),
+            Token::I32(2),
+            Token::Str("some-field"),
+            Token::I32(1),
+            Token::MapEnd,
+        ],
+    );
+    assert_eq!(
+        json::from_str::<PerDirection>(r#"{"naïve \"q\"": 3, "some-field": 1}"#).unwrap(),
+        PerDirection { some_field: 1, quoted: 3 }
     );
     assert_de_tokens_error::<PerDirection>(
         &[Token::Map { len: None }, Token::Str("SOME_FIELD"), Token::I32(1), Token::MapEnd],
