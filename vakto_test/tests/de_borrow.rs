@@ -260,6 +260,11 @@ fn remote_definitions_build_the_remote_type() {
         }
     );
     assert_eq!(value.hidden.secret(), 5);
+    // The getter's local type is built from a sequence too, then converted.
+    assert_eq!(
+        HiddenDef::deserialize(&mut json::Deserializer::new("[6]")).unwrap(),
+        elsewhere::Hidden::new(6)
+    );
     assert_eq!(
         json::from_str::<UsesRemote>(r#"{"point": {"x": 1}}"#).unwrap_err().0,
         "missing field `why`"

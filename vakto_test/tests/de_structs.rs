@@ -476,6 +476,17 @@ struct FlatStrict {
     inner: Inner,
 }
 
+fn flat_sum<'de, D: Deserializer<'de>>(d: D) -> Result<i32, D::Error> {
+    BTreeMap::<String, i32>::deserialize(d).map(|m| m.values().sum())
+}
+
+#[derive(Deserialize, PartialEq, Debug)]
+struct FlatWith {
+    a: i32,
+    #[vakto(flatten, deserialize_with = "flat_sum")]
+    sum: i32,
+}
+
 #[derive(Deserialize, PartialEq, Debug)]
 #[vakto(deny_unknown_fields)]
 struct FlatSkippedStrict {
@@ -515,6 +526,7 @@ fn flattened_fields_read_the_keys_nobody_claims() {
     );
     // A struct with flattened fields is a map: a sequence does not do.
     assert_de_tokens_error::<FlatStrict>(&[Token::Seq { len: Some(0) }, Token::SeqEnd], "invalid type: sequence, expected struct FlatStrict");
+    assert_eq!(json::from_str::<FlatWith>(r#"{"x": 2, "a": 1, "y": 3}"#).unwrap(), FlatWith { a: 1, sum: 5 });
     assert_de_tokens(&FlatSkippedStrict { inner: None }, &[Token::Map { len: None }, Token::MapEnd]);
     assert_de_tokens_error::<FlatSkippedStrict>(
         &[Token::Map { len: None }, Token::Str("b"), Token::I32(2), Token::MapEnd],
@@ -531,6 +543,8 @@ struct Transparent {
     marker: PhantomData<u8>,
     #[vakto(skip)]
     skipped: i32,
+    #[vakto(skip, default = "forty_two")]
+    answer: i32,
 }
 
 #[derive(Deserialize, PartialEq, Debug)]
@@ -573,7 +587,7 @@ struct RenamedUnit;
 
 #[test]
 fn conversions_and_unit_structs() {
-    assert_de_tokens(&Transparent { value: 3, marker: PhantomData, skipped: 0 }, &[Token::U8(3)]);
+    assert_de_tokens(&Transparent { value: 3, marker: PhantomData, skipped: 0, answer: 42 }, &[Token::U8(3)]);
     assert_de_tokens(&TransparentTuple(17), &[Token::Str("11")]);
     assert_de_tokens(&FromInt { doubled: 8 }, &[Token::I32(4)]);
     assert_de_tokens(&Sign::Minus, &[Token::I32(-1)]);
