@@ -765,3 +765,99 @@ fn torture_type_round_trips_through_json() {
         "hex: invalid digit found in string",
     );
 }
+
+// A flattened field in one struct variant puts every struct variant of
+// the enum into the map form, in each representation.
+macro_rules! flat_enum {
+    ($name:ident $($attr:tt)*) => {
+        #[derive(De, Debug, PartialEq)]
+        #[vakto($($attr)*)]
+        enum $name {
+            Plain { a: u8 },
+            Flat {
+                id: u8,
+                #[vakto(flatten)]
+                rest: BTreeMap<String, u8>,
+            },
+        }
+    };
+}
+flat_enum!(FlatExt);
+flat_enum!(FlatInt tag = "t");
+flat_enum!(FlatAdj tag = "t", content = "c");
+flat_enum!(FlatUnt untagged);
+
+#[test]
+fn flattened_struct_variants() {
+    let rest = || BTreeMap::from([("x".to_owned(), 2), ("y".to_owned(), 3)]);
+    assert_json(r#"{"Flat":{"x":2,"id":1,"y":3}}"#, FlatExt::Flat { id: 1, rest: rest() });
+    assert_json(r#"{"Plain":{"a":1}}"#, FlatExt::Plain { a: 1 });
+    // The map form reads no sequence.
+    assert_json_error::<FlatExt>(r#"{"Plain":[1]}"#, "invalid type: sequence, expected struct variant FlatExt::Plain");
+    assert_json(r#"{"x":2,"t":"Flat","id":1,"y":3}"#, FlatInt::Flat { id: 1, rest: rest() });
+    assert_json(r#"{"c":{"x":2,"id":1,"y":3},"t":"Flat"}"#, FlatAdj::Flat { id: 1, rest: rest() });
+    assert_json(r#"{"t":"Flat","c":{"x":2,"id":1,"y":3}}"#, FlatAdj::Flat { id: 1, rest: rest() });
+    assert_json(r#"{"a":1}"#, FlatUnt::Plain { a: 1 });
+    assert_json(r#"{"id":1,"x":2,"y":3}"#, FlatUnt::Flat { id: 1, rest: rest() });
+    assert_de_tokens(
+        &FlatExt::Flat { id: 1, rest: rest() },
+        &[
+            Token::NewtypeVariant { name: "FlatExt", variant: "Flat" },
+            Token::Map { len: None },
+            Token::Str("id"),
+            Token::U8(1),
+            Token::Str("x"),
+            Token::U8(2),
+            Token::Str("y"),
+            Token::U8(3),
+            Token::MapEnd,
+        ],
+    );
+}
+
+// A remote enum: the generated code builds the other crate's type.
+mod other {
+    #[derive(Debug, PartialEq)]
+    pub enum Color {
+        Red,
+        Custom(u8),
+        Named { n: String },
+    }
+}
+
+// Definitions that only describe the remote type are never read.
+#[derive(De)]
+#[vakto(remote = "other::Color")]
+#[allow(dead_code)]
+enum ColorDef {
+    Red,
+    Custom(u8),
+    Named { n: String },
+}
+
+#[derive(De)]
+#[vakto(remote = "other::Color", tag = "k", content = "v")]
+#[allow(dead_code)]
+enum AdjColorDef {
+    Red,
+    Custom(u8),
+    Named { n: String },
+}
+
+#[derive(De, Debug, PartialEq)]
+struct Palette {
+    #[vakto(with = "ColorDef")]
+    main: other::Color,
+    #[vakto(with = "AdjColorDef")]
+    accent: other::Color,
+}
+
+#[test]
+fn remote_enums() {
+    assert_json(
+        r#"{"main":{"Named":{"n":"sky"}},"accent":{"v":7,"k":"Custom"}}"#,
+        Palette { main: other::Color::Named { n: "sky".to_owned() }, accent: other::Color::Custom(7) },
+    );
+    assert_json(r#"{"main":"Red","accent":{"k":"Red"}}"#, Palette { main: other::Color::Red, accent: other::Color::Red });
+    assert_json_error::<Palette>(r#"{"main":"Blue"}"#, "unknown variant `Blue`, expected one of `Red`, `Custom`, `Named`");
+}
