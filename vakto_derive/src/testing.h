@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fragment.h"
 #include "internals/ast.h"
 #include "syn/syn.h"
 #include "tokens/lexer.h"
@@ -76,6 +77,7 @@ template <class T>
 std::string str(const T& v) {
   return spaced(tok::to_token_stream(v));
 }
+inline std::string str(const Fragment& f) { return spaced(f.tokens); }
 
 // The text of `src` as tokens print it, for comparing against expected code.
 inline std::string code(std::string_view src) { return spaced(lex(src)); }

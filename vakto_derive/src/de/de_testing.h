@@ -19,6 +19,4 @@ inline Spanned spanned(std::string_view src) {
   return vakto_derive::testing::spanned_model<Parameters>(src, internals::Derive::Deserialize);
 }
 
-inline std::string str(const Fragment& f) { return vakto_derive::testing::str(f.tokens); }
-
 }  // namespace vakto_derive::de::testing

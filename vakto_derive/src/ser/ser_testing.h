@@ -28,6 +28,4 @@ inline Spanned spanned(std::string_view src) {
   return vakto_derive::testing::spanned_model<Parameters>(src, internals::Derive::Serialize);
 }
 
-inline std::string str(const Fragment& f) { return vakto_derive::testing::str(f.tokens); }
-
 }  // namespace vakto_derive::ser::testing
