@@ -3,7 +3,8 @@
 # Deserialize derive), inside the plug-in and inside the compiler.
 #
 # Generates a crate of N varied derives (bench/ser_gen.sh, or the
-# struct-heavy bench/de_gen.sh; default 3000) and measures:
+# struct-heavy bench/de_gen.sh; BENCH_GEN=de_enum_gen.sh for the enum-heavy
+# one; default 3000) and measures:
 #  (a) the plug-in alone: bench/derive_time.cpp, linked against the optimised
 #      core, runs every derive of the crate through the bridge decoder, the
 #      core and the encoder, and through the whole `extern "C"` entry;
@@ -27,9 +28,11 @@ Serialize) GEN=ser_gen.sh ;;
 Deserialize) GEN=de_gen.sh ;;
 *) echo "BENCH_DERIVE is Serialize or Deserialize" >&2; exit 2 ;;
 esac
+# Another crate generator, such as the enum-heavy de_enum_gen.sh.
+GEN=${BENCH_GEN:-$GEN}
 HERE=$(cd "$(dirname "$0")" && pwd)
 REPO=$(dirname "$HERE")
-WORK=${BENCH_DIR:-${TMPDIR:-/tmp}/vakto-bench-$TRAIT}
+WORK=${BENCH_DIR:-${TMPDIR:-/tmp}/vakto-bench-$TRAIT-${GEN%.sh}}
 TOOLCHAIN=${BENCH_TOOLCHAIN:-nightly}
 BUILD=${BENCH_BUILD:-$REPO/build-bench}
 export CARGO_TARGET_DIR="$WORK/target"
