@@ -26,10 +26,10 @@ pub trait Error: Sized + Debug + Display {
         Self::custom(format_args!("invalid length {}, expected {}", len, exp))
     }
     fn unknown_variant(variant: &str, expected: &'static [&'static str]) -> Self {
-        Self::custom(format_args!("unknown variant `{}`, {}", variant, OneOf(expected)))
+        Self::custom(format_args!("unknown variant `{}`, {}", variant, OneOf(expected, "variants")))
     }
     fn unknown_field(field: &str, expected: &'static [&'static str]) -> Self {
-        Self::custom(format_args!("unknown field `{}`, {}", field, OneOf(expected)))
+        Self::custom(format_args!("unknown field `{}`, {}", field, OneOf(expected, "fields")))
     }
     fn missing_field(field: &'static str) -> Self {
         Self::custom(format_args!("missing field `{}`", field))
@@ -39,12 +39,13 @@ pub trait Error: Sized + Debug + Display {
     }
 }
 
-struct OneOf(&'static [&'static str]);
+/// The accepted names, and what they name when there are none.
+struct OneOf(&'static [&'static str], &'static str);
 
 impl Display for OneOf {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
         match self.0 {
-            [] => f.write_str("there are no fields"),
+            [] => write!(f, "there are no {}", self.1),
             [one] => write!(f, "expected `{}`", one),
             [first, rest @ ..] => {
                 write!(f, "expected one of `{}`", first)?;

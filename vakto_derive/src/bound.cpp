@@ -138,7 +138,12 @@ syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_vie
   syn::GenericParam first;
   first.kind = syn::GenericParam::Kind::Lifetime;
   first.lifetime = bound;
-  g.params.insert(g.params.begin(), std::move(first));
+  return with_param_first(g, std::move(first));
+}
+
+syn::Generics with_param_first(const syn::Generics& generics, syn::GenericParam param) {
+  syn::Generics g = generics;
+  g.params.insert(g.params.begin(), std::move(param));
   // The separator before each old parameter moves one place on.
   g.comma_tokens.insert(g.comma_tokens.begin(), tok::Punct{',', tok::Spacing::Alone, {}});
   return g;

@@ -27,6 +27,8 @@ syn::Generics with_bound(const internals::ast::Container& cont, const syn::Gener
                          FieldFilter filter, const syn::Path& bound);
 syn::Generics with_self_bound(const internals::ast::Container& cont, const syn::Generics& generics,
                               const syn::Path& bound);
+// `param` before the existing parameters.
+syn::Generics with_param_first(const syn::Generics& generics, syn::GenericParam param);
 // `'__a` first, and every lifetime and type parameter outliving it.
 syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_view lifetime);
 // `Ident<'a, T>`, angle brackets even when empty. A const parameter stops the

@@ -3,10 +3,14 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "fragment.h"
 #include "internals/ast.h"
 #include "syn/syn.h"
 #include "tokens/lexer.h"
@@ -73,8 +77,61 @@ template <class T>
 std::string str(const T& v) {
   return spaced(tok::to_token_stream(v));
 }
+inline std::string str(const Fragment& f) { return spaced(f.tokens); }
 
 // The text of `src` as tokens print it, for comparing against expected code.
 inline std::string code(std::string_view src) { return spaced(lex(src)); }
+
+// A model whose tokens carry real source positions, so that tests can tell
+// which span a token has, with the generator's parameters.
+template <class Params>
+struct Spanned {
+  tok::SpanTable table;
+  std::unique_ptr<syn::DeriveInput> input;
+  std::optional<internals::ast::Container> cont;
+  std::optional<Params> params;
+
+  const internals::ast::Container& operator*() const { return *cont; }
+  const internals::ast::Container* operator->() const { return &*cont; }
+
+  // "line:column" of a span, or "call site".
+  std::string where(tok::Span s) const {
+    const tok::SourceRange* r = table.find(s);
+    if (!r) return "call site";
+    return std::to_string(r->start.line) + ":" + std::to_string(r->start.column);
+  }
+
+  // For every path of two or more segments in `out` that ends in `last`: the place
+  // that all of its tokens carry ("mixed" when they differ).
+  std::vector<std::string> path_spans(const tok::TokenStream& out, std::string_view last) const {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < out.size(); ++i) {
+      if (!out[i].is_ident(last)) continue;
+      size_t b = i;
+      while (b >= 3 && out[b - 1].is_punct(':') && out[b - 2].is_punct(':') && out[b - 3].is_ident()) b -= 3;
+      if (b == i) continue;  // a lone identifier, as in `fn serialize`
+      bool same = true;
+      for (size_t k = b; k <= i; ++k) same = same && out[k].span == out[i].span;
+      found.push_back(same ? where(out[i].span) : "mixed");
+    }
+    return found;
+  }
+};
+
+template <class Params>
+Spanned<Params> spanned_model(std::string_view src, internals::Derive derive) {
+  Spanned<Params> m;
+  tok::LexResult lexed = tok::lex(src, m.table);
+  if (lexed.error) throw std::runtime_error("test input does not lex: " + lexed.error->message);
+  syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
+  if (!parsed) throw std::runtime_error("test input does not parse: " + parsed.error().message());
+  m.input = std::make_unique<syn::DeriveInput>(std::move(parsed.value()));
+  Ctxt cx;
+  m.cont = internals::ast::Container::from_ast(cx, *m.input, derive);
+  if (auto errors = cx.check()) throw std::runtime_error("test input has errors: " + errors->front().message());
+  m.params.emplace(*m.cont);
+  return m;
+}
+
 
 }  // namespace vakto_derive::testing

@@ -275,4 +275,8 @@ tok::Literal lit_str(std::string_view value, tok::Span span) {
   return tok::Literal{tok::quote_string(value), tok::LitKind::Str, span};
 }
 
+tok::Literal lit_byte_str(std::string_view value, tok::Span span) {
+  return tok::Literal{tok::quote_byte_string(value), tok::LitKind::ByteStr, span};
+}
+
 }  // namespace quote

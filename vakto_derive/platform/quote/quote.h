@@ -498,5 +498,7 @@ tok::Literal lit_u64(uint64_t v, tok::Span span = {});      // `3u64`
 tok::Literal lit_unsuffixed(uint64_t v, tok::Span span = {});  // `3`
 // A string literal holding `value`.
 tok::Literal lit_str(std::string_view value, tok::Span span = {});
+// A byte-string literal holding the bytes of `value`.
+tok::Literal lit_byte_str(std::string_view value, tok::Span span = {});
 
 }  // namespace quote

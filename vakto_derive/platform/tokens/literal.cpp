@@ -341,6 +341,25 @@ std::optional<std::string> string_value(const Token& t) {
 
 std::optional<std::string> string_value(const Literal& l) { return string_value_of(l.text); }
 
+std::string quote_byte_string(std::string_view value) {
+  static const char* hex = "0123456789abcdef";
+  std::string out = "b\"";
+  for (unsigned char c : value) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 0xF];
+    }
+  }
+  out += '"';
+  return out;
+}
+
 std::string quote_string(std::string_view value) {
   static const char* hex = "0123456789abcdef";
   std::string out;

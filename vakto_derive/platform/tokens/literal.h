@@ -26,6 +26,9 @@ std::string_view literal_suffix(std::string_view text);
 // quotes, backslashes, control and bidirectional-override characters.
 // Bytes that are not UTF-8 come out as U+FFFD.
 std::string quote_string(std::string_view value);
+// Source text of a byte-string literal holding the bytes of `value`:
+// printable ASCII as it is, everything else as `\xNN`.
+std::string quote_byte_string(std::string_view value);
 
 // Shared with the lexer.
 

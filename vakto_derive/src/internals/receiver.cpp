@@ -53,7 +53,13 @@ void to_tokens(const TypeInItem& t, tok::TokenStream& out) {
   tok::TokenStream ty = tok::to_token_stream(*t.ty);
   bool has_self = false;
   for (const tok::Token& token : ty.tokens()) has_self = has_self || is_self(token);
-  out.append(has_self ? replace_self(ty, *t.self_ty) : ty);
+  if (!has_self) {
+    out.append(ty);
+    return;
+  }
+  tok::TokenStream self_ty = tok::to_token_stream(*t.this_);
+  to_tokens(t.generics->type_generics(), self_ty);
+  out.append(replace_self(ty, self_ty));
 }
 
 }  // namespace vakto_derive::internals

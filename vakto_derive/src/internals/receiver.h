@@ -8,10 +8,11 @@ namespace vakto_derive::internals {
 
 // Inside a generated helper struct or its impl, `Self` names the helper, not
 // the container the user wrote it in; so each `Self` of a copied type prints
-// as `self_ty`, the container's type with its generics.
+// as `#this #ty_generics`, the container's type with its generics.
 struct TypeInItem {
   const syn::Type* ty;
-  const tok::TokenStream* self_ty;
+  const syn::Path* this_;
+  const syn::Generics* generics;
 };
 void to_tokens(const TypeInItem& t, tok::TokenStream& out);
 

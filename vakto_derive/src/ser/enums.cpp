@@ -56,10 +56,9 @@ Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const
 Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant& variant,
                                    const attr::Container& cattrs, const std::string& tag,
                                    const std::string& content, Fragment content_body) {
-  const tok::TokenStream self_ty = container_type(params);
   std::vector<internals::TypeInItem> field_types;
   field_types.reserve(variant.fields.size());
-  for (const ast::Field& f : variant.fields) field_types.push_back({f.ty, &self_ty});
+  for (const ast::Field& f : variant.fields) field_types.push_back({f.ty, &params.this_, &params.generics});
   std::vector<tok::TokenStream> field_bindings;
   switch (variant.style) {
     case Style::Unit:

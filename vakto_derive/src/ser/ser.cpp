@@ -27,31 +27,12 @@ syn::Path framework_serialize_path() {
 
 Parameters::Parameters(const ast::Container& cont)
     : self_var(quote::ident(cont.attrs.remote() ? "__self" : "self")),
-      this_(cont.attrs.remote() ? *cont.attrs.remote() : internals::ident_path(cont.ident)),
+      this_(target_path(cont)),
       generics(build_generics(cont)),
       is_remote(cont.attrs.remote() != nullptr),
       is_packed(cont.attrs.is_packed()) {}
 
-std::string Parameters::type_name() const {
-  if (this_.segments.empty()) throw tok::InternalError("called `Option::unwrap()` on a `None` value");
-  const tok::Ident& id = this_.segments.back().ident;
-  return id.raw ? "r#" + id.name : id.name;
-}
-
-namespace {
-tok::Span first_span(const syn::TokenSlice& t) {
-  return t.empty() ? tok::Span::call_site() : (*t.src)[t.begin].span;
-}
-}  // namespace
-
-// The field's own start, after its attributes: the compiler labels the call
-// at this one token, and `#[vakto(...)]` would say nothing about the type.
-tok::Span field_span(const ast::Field& field) {
-  const syn::Field& f = *field.original;
-  if (!f.vis.empty()) return first_span(f.vis);
-  if (f.ident) return f.ident->span;
-  return first_span(f.ty.tokens);
-}
+std::string Parameters::type_name() const { return last_segment_name(this_); }
 
 void precondition(const Ctxt& cx, const ast::Container& cont) {
   switch (cont.attrs.identifier()) {
@@ -90,10 +71,6 @@ syn::Generics build_generics(const ast::Container& cont) {
                            framework_serialize_path());
 }
 
-tok::TokenStream container_type(const Parameters& params) {
-  return quote::quote("#this #ty_generics", {{"this", params.this_}, {"ty_generics", params.generics.type_generics()}});
-}
-
 const ast::Field& newtype_field(const ast::Variant& variant) {
   if (variant.fields.size() != 1) throw tok::InternalError("a newtype variant without exactly one field");
   return variant.fields.front();
@@ -120,14 +97,9 @@ Fragment serialize_body(const ast::Container& cont, const Parameters& params) {
 }
 
 std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input) {
-  Ctxt cx;
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize);
-  if (!cont) {
-    if (auto errors = cx.check()) return std::move(*errors);
-    throw tok::InternalError("no model and no error recorded");
-  }
-  precondition(cx, *cont);
-  if (auto errors = cx.check()) return std::move(*errors);
+  auto model = checked_model(input, Derive::Serialize, precondition);
+  if (auto* errors = std::get_if<std::vector<syn::Error>>(&model)) return std::move(*errors);
+  const ast::Container* cont = &std::get<ast::Container>(model);
 
   const Parameters params(*cont);
   const fragment::Stmts body = Stmts(serialize_body(*cont, params));

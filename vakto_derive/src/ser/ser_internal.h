@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fragment.h"
+#include "generate.h"
 #include "internals/ast.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
@@ -48,10 +49,6 @@ tok::Literal container_name(const attr::Container& cattrs);
 // Whether any of the fields is serialized at all.
 bool any_serialized(const std::vector<ast::Field>& fields);
 
-// The span that framework calls depending on one field's type carry, so
-// that an unsatisfied trait bound is reported at that field.
-tok::Span field_span(const ast::Field& field);
-
 // ---------------------------------------------------------------- structs
 
 enum class StructTrait { SerializeMap, SerializeStruct, SerializeStructVariant };
@@ -84,20 +81,6 @@ std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Fi
                                                        StructTrait struct_trait);
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member);
 std::optional<tok::Ident> mut_if(bool is_mut);
-
-// A node of the input bound into a template as it is, without first
-// copying its tokens into a stream of their own.
-template <class T>
-struct Ref {
-  const T* node;
-};
-template <class T>
-void to_tokens(const Ref<T>& r, tok::TokenStream& out) {
-  to_tokens(*r.node, out);
-}
-using TypeRef = Ref<syn::Type>;
-// The container's type as items generated beside the impl name it.
-tok::TokenStream container_type(const Parameters& params);
 
 // --------------------------------------------------------------- wrappers
 

@@ -125,13 +125,12 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
   // The map is the value of a newtype variant: a local type borrows the
   // arm's bindings and rebinds them under the same names to write it.
   const syn::Generics wrapper_generics = bound::with_lifetime_bound(params.generics, "'__a");
-  const tok::TokenStream self_ty = container_type(params);
   std::vector<internals::TypeInItem> field_types;
   std::vector<Ref<ast::Member>> members;
   field_types.reserve(fields.size());
   members.reserve(fields.size());
   for (const ast::Field& f : fields) {
-    field_types.push_back({f.ty, &self_ty});
+    field_types.push_back({f.ty, &params.this_, &params.generics});
     members.push_back(Ref<ast::Member>{&f.member});
   }
   return Fragment::block(quote::quote(R"(

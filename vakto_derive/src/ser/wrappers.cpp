@@ -37,10 +37,9 @@ tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPa
   std::vector<tok::Literal> field_access;
   field_access.reserve(field_exprs.size());
   for (size_t n = 0; n < field_exprs.size(); ++n) field_access.push_back(quote::lit_unsuffixed(n));
-  const tok::TokenStream self_ty = container_type(params);
   std::vector<internals::TypeInItem> wrapped_tys;
   wrapped_tys.reserve(field_tys.size());
-  for (const TypeRef& ty : field_tys) wrapped_tys.push_back({ty.node, &self_ty});
+  for (const TypeRef& ty : field_tys) wrapped_tys.push_back({ty.node, &params.this_, &params.generics});
   return quote::quote(R"({
     struct __SerializeWith #wrapper_impl_generics #where_clause {
         values: (#(&'__a #field_tys,)*),

@@ -1,11 +1,11 @@
-// Time spent inside the plug-in per Serialize derive, by phase: decoding the
-// host's bytes (bridge in), the core's derive, encoding the result (bridge
-// out), and the whole `extern "C"` entry as the host calls it.
+// Time spent inside the plug-in per derive, by phase: decoding the host's
+// bytes (bridge in), the core's derive, encoding the result (bridge out),
+// and the whole `extern "C"` entry as the host calls it.
 //
-//   ser_time FILE.rs [rounds] [--fixed OUT]
+//   derive_time FILE.rs [rounds] [--fixed OUT] [--derive Serialize|Deserialize]
 //
-// Every item of FILE.rs that derives `Serialize` is fed as the compiler
-// would feed it (its own derive attribute removed). Prints the best round's
+// Every item of FILE.rs that derives the chosen trait (default `Serialize`)
+// is fed as the compiler would feed it (its own derive attribute removed). Prints the best round's
 // mean per derive. With --fixed, writes the expansion whose size is closest
 // to the mean, together with its type definition inside an anonymous const,
 // for the fixed-output comparison derive.
@@ -30,14 +30,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool derives_serialize(const tok::TokenStream& list) {
+bool derives(const tok::TokenStream& list, const std::string& trait) {
   for (size_t i = 0; i < list.size(); i = list[i].next(i))
-    if (list[i].is_ident("Serialize")) return true;
+    if (list[i].is_ident(trait)) return true;
   return false;
 }
 
-// Top-level items that derive Serialize, without their derive attributes.
-std::vector<tok::TokenStream> items(const tok::TokenStream& file) {
+// Top-level items that derive `trait`, without their derive attributes.
+std::vector<tok::TokenStream> items(const tok::TokenStream& file, const std::string& trait) {
   std::vector<tok::TokenStream> out;
   size_t i = 0;
   while (i < file.size()) {
@@ -46,7 +46,7 @@ std::vector<tok::TokenStream> items(const tok::TokenStream& file) {
     while (i + 1 < file.size() && file[i].is_punct('#') && file[i + 1].is_group()) {
       tok::TokenStream body = tok::TreeRef{&file, i + 1}.body();
       if (body.size() > 1 && body[0].is_ident("derive") && body[1].is_group()) {
-        wanted = wanted || derives_serialize(tok::TreeRef{&body, 1}.body());
+        wanted = wanted || derives(tok::TreeRef{&body, 1}.body(), trait);
       } else {
         kept.append_range(file, i, file[i + 1].next(i + 1));
       }
@@ -74,16 +74,24 @@ double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: ser_time FILE.rs [rounds] [--fixed OUT]\n";
+    std::cerr << "usage: derive_time FILE.rs [rounds] [--fixed OUT] [--derive Serialize|Deserialize]\n";
     return 2;
   }
   int rounds = 5;
-  std::string fixed_path;
+  std::string fixed_path, trait = "Serialize";
   for (int a = 2; a < argc; ++a) {
     std::string arg = argv[a];
     if (arg == "--fixed" && a + 1 < argc) fixed_path = argv[++a];
+    else if (arg == "--derive" && a + 1 < argc) trait = argv[++a];
     else rounds = std::max(1, std::stoi(arg));
   }
+  if (trait != "Serialize" && trait != "Deserialize") {
+    std::cerr << "--derive takes Serialize or Deserialize\n";
+    return 2;
+  }
+  const bool de = trait == "Deserialize";
+  auto derive = de ? vakto_derive::derive_deserialize : vakto_derive::derive_serialize;
+  const uint32_t which = de ? bridge::kDeserialize : bridge::kSerialize;
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -93,9 +101,9 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ':' << lexed.error->at.line << ": " << lexed.error->message << '\n';
     return 1;
   }
-  std::vector<tok::TokenStream> inputs = items(lexed.stream);
+  std::vector<tok::TokenStream> inputs = items(lexed.stream, trait);
   if (inputs.empty()) {
-    std::cerr << "no Serialize derives in " << argv[1] << '\n';
+    std::cerr << "no " << trait << " derives in " << argv[1] << '\n';
     return 1;
   }
   std::vector<std::vector<uint8_t>> wire;
@@ -112,13 +120,13 @@ int main(int argc, char** argv) {
       bridge::Decoded d = bridge::decode_input(wire[k].data(), wire[k].size());
       auto t1 = Clock::now();
       in_tokens += d.stream.size();
-      tok::TokenStream result = vakto_derive::derive_serialize(std::move(d.stream));
+      tok::TokenStream result = derive(std::move(d.stream));
       auto t2 = Clock::now();
       std::vector<uint8_t> bytes;
       bridge::encode_output(result, bytes);
       auto t3 = Clock::now();
       VaktoOut o{};
-      uint32_t status = vakto_derive_expand(bridge::kSerialize, wire[k].data(), wire[k].size(), &o);
+      uint32_t status = vakto_derive_expand(which, wire[k].data(), wire[k].size(), &o);
       auto t4 = Clock::now();
       if (status != bridge::kOk) {
         std::cerr << "derive " << k << " failed: " << std::string(reinterpret_cast<const char*>(o.ptr), o.len) << '\n';
@@ -152,7 +160,7 @@ int main(int argc, char** argv) {
     size_t pick = 0;
     for (size_t k = 1; k < sizes.size(); ++k)
       if (std::abs(fixed_size(k) - mean) < std::abs(fixed_size(pick) - mean)) pick = k;
-    tok::TokenStream expansion = vakto_derive::derive_serialize(inputs[pick]);
+    tok::TokenStream expansion = derive(inputs[pick]);
     std::ofstream out(fixed_path);
     out << "const _: () = {\n" << tok::to_string(inputs[pick]) << '\n' << tok::to_string(expansion) << "\n};\n";
     std::printf("fixed output: derive %zu, %.0f tokens with its definition (mean output %.0f)\n", pick, fixed_size(pick), mean);

@@ -1,0 +1,22 @@
+// Test support for the Deserialize generator: spanned models with its
+// parameters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "de/de_internal.h"
+#include "testing.h"
+
+namespace vakto_derive::de::testing {
+
+using vakto_derive::testing::code;
+using vakto_derive::testing::str;
+
+using Spanned = vakto_derive::testing::Spanned<Parameters>;
+
+inline Spanned spanned(std::string_view src) {
+  return vakto_derive::testing::spanned_model<Parameters>(src, internals::Derive::Deserialize);
+}
+
+}  // namespace vakto_derive::de::testing

@@ -1,0 +1,50 @@
+#include "generate.h"
+
+namespace vakto_derive {
+
+namespace {
+tok::Span first_token_span(const syn::TokenSlice& t) {
+  return t.empty() ? tok::Span::call_site() : (*t.src)[t.begin].span;
+}
+}  // namespace
+
+// The field's own start, after its attributes: the compiler labels the call
+// at this one token, and `#[vakto(...)]` would say nothing about the type.
+tok::Span field_span(const internals::ast::Field& field) {
+  const syn::Field& f = *field.original;
+  if (!f.vis.empty()) return first_token_span(f.vis);
+  if (f.ident) return f.ident->span;
+  return first_token_span(f.ty.tokens);
+}
+
+syn::Path ident_path(const tok::Ident& id) {
+  syn::Path p;
+  p.segments.push_back(syn::PathSegment{id, {}});
+  return p;
+}
+
+syn::Path target_path(const internals::ast::Container& cont) {
+  return cont.attrs.remote() ? *cont.attrs.remote() : ident_path(cont.ident);
+}
+
+std::string last_segment_name(const syn::Path& path) {
+  if (path.segments.empty()) throw tok::InternalError("called `Option::unwrap()` on a `None` value");
+  const tok::Ident& id = path.segments.back().ident;
+  return id.raw ? "r#" + id.name : id.name;
+}
+
+std::variant<internals::ast::Container, std::vector<syn::Error>> checked_model(const syn::DeriveInput& input,
+                                                                             internals::Derive derive,
+                                                                             Precondition precondition) {
+  Ctxt cx;
+  std::optional<internals::ast::Container> cont = internals::ast::Container::from_ast(cx, input, derive);
+  if (!cont) {
+    if (auto errors = cx.check()) return std::move(*errors);
+    throw tok::InternalError("no model and no error recorded");
+  }
+  precondition(cx, *cont);
+  if (auto errors = cx.check()) return std::move(*errors);
+  return std::move(*cont);
+}
+
+}  // namespace vakto_derive

@@ -1,0 +1,46 @@
+// Deserialize refuses unsized structs (at the whole definition) and a
+// lifetime parameter named 'de (at that lifetime) unless a field borrows
+// 'static.
+use std::borrow::Cow;
+
+use vakto_derive::Deserialize;
+
+#[derive(Deserialize)]
+struct Unsized {
+    len: usize,
+    data: [u8],
+}
+
+#[derive(Deserialize)]
+struct Tail(u8, [u16]);
+
+#[derive(Deserialize)]
+struct Named<'a, 'de> {
+    a: &'a str,
+    b: &'de str,
+}
+
+// A skipped field's 'static borrow does not count.
+#[derive(Deserialize)]
+struct SkippedStatic<'de> {
+    #[vakto(skip_deserializing, borrow = "'static")]
+    a: Cow<'static, str>,
+    b: &'de str,
+}
+
+// Both at once: each at its own tokens.
+#[derive(Deserialize)]
+struct Both<'de> {
+    a: &'de str,
+    b: [u8],
+}
+
+// A str tail is not a slice, and a 'static borrow frees the name 'de.
+#[derive(Deserialize)]
+struct Fine<'de> {
+    #[vakto(borrow = "'static")]
+    a: Cow<'static, str>,
+    b: &'de str,
+}
+
+fn main() {}
