@@ -1,6 +1,8 @@
 //! The standard types beyond the basic ones: how each is written in both
 //! test formats, that it reads back, and the errors of malformed input.
 
+#![deny(warnings)]
+
 use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
 use std::collections::{BTreeMap, BTreeSet, HashSet, VecDeque};

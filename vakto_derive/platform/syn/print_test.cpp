@@ -169,7 +169,10 @@ TEST(SynPrint, DeepAssembledTreesFail) {
   EXPECT_EQ(tok::to_token_stream(vecs(tok::kMaxNesting / 2 - 1)).size(), 3u * (tok::kMaxNesting / 2 - 1) + 1);
   EXPECT_EQ(tok::to_token_stream(refs(tok::kMaxNesting - 1)).size(), size_t(tok::kMaxNesting));
   // A `Vec` names itself; a reference has nothing but the `u8` inside.
-  for (auto [deep, span] : {std::pair{vecs(10000), 2u}, std::pair{refs(10000), 1u}}) {
+  // Far past the limit, yet shallow enough that building and destroying the
+  // tree (both recursive) fit the stack of a sanitized debug build.
+  const std::pair<Type, uint32_t> too_deep[] = {{vecs(1000), 2u}, {refs(1000), 1u}};
+  for (const auto& [deep, span] : too_deep) {
     try {
       tok::to_token_stream(deep);
       ADD_FAILURE() << "printed";
