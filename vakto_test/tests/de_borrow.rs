@@ -162,6 +162,58 @@ impl<T: From<u8>> Default for SelfDefault<T> {
     }
 }
 
+/// Read from text: needs `FromStr` of its parameter, not the framework trait.
+#[derive(PartialEq, Debug)]
+struct Parsed<T>(T);
+
+impl<'de, T: std::str::FromStr> Deserialize<'de> for Parsed<T> {
+    fn deserialize<D: Deserializer<'de>>(d: D) -> Result<Self, D::Error> {
+        let s = String::deserialize(d)?;
+        s.parse().map(Parsed).map_err(|_| vakto::de::Error::custom("not parsed"))
+    }
+}
+
+/// Parses from text and implements nothing of the framework.
+#[derive(PartialEq, Debug)]
+struct Digit(u8);
+
+impl std::str::FromStr for Digit {
+    type Err = ();
+    fn from_str(s: &str) -> Result<Self, ()> {
+        s.parse().map(Digit).map_err(drop)
+    }
+}
+
+// A field's or variant's own bound, without a function of its own, stands
+// in for the inferred one.
+#[derive(Deserialize, PartialEq, Debug)]
+struct FieldBound<T, U> {
+    #[vakto(bound = "T: std::str::FromStr")]
+    parsed: Parsed<T>,
+    plain: U,
+}
+
+#[derive(Deserialize, PartialEq, Debug)]
+enum VariantBound<T> {
+    #[vakto(bound = "T: std::str::FromStr")]
+    Parsed(Parsed<T>),
+    Unit,
+}
+
+// The container's own `Default` bound names its lifetime too.
+#[derive(Deserialize, PartialEq, Debug)]
+#[vakto(default)]
+struct BorrowedDefault<'a, T> {
+    name: &'a str,
+    value: T,
+}
+
+impl<'a, T: From<u8>> Default for BorrowedDefault<'a, T> {
+    fn default() -> Self {
+        BorrowedDefault { name: "none", value: T::from(5) }
+    }
+}
+
 #[test]
 fn generic_structs_get_the_bounds_they_need() {
     assert_de_tokens(
@@ -171,6 +223,16 @@ fn generic_structs_get_the_bounds_they_need() {
     assert_de_tokens(&Bound { value: 2i64 }, &[Token::Map { len: None }, Token::Str("value"), Token::I64(2), Token::MapEnd]);
     assert_eq!(json::from_str::<WithDefault>(r#"{"value": 3}"#).unwrap(), WithDefault { value: 3 });
     assert_eq!(json::from_str::<SelfDefault<u16>>("{}").unwrap(), SelfDefault { value: 5 });
+    assert_eq!(
+        json::from_str::<BorrowedDefault<u16>>(r#"{"name": "x"}"#).unwrap(),
+        BorrowedDefault { name: "x", value: 5 }
+    );
+    assert_eq!(
+        json::from_str::<FieldBound<Digit, u8>>(r#"{"parsed": "7", "plain": 1}"#).unwrap(),
+        FieldBound { parsed: Parsed(Digit(7)), plain: 1 }
+    );
+    assert_eq!(json::from_str::<VariantBound<Digit>>(r#"{"Parsed": "8"}"#).unwrap(), VariantBound::Parsed(Parsed(Digit(8))));
+    assert_eq!(json::from_str::<VariantBound<Digit>>(r#""Unit""#).unwrap(), VariantBound::Unit);
 }
 
 // ---- remote definitions ----
@@ -333,6 +395,15 @@ enum KeyOrOwned {
     Name(String),
 }
 
+// With no variants every name and position is refused.
+#[derive(Deserialize, PartialEq, Debug)]
+#[vakto(field_identifier)]
+enum NoKey {}
+
+#[derive(Deserialize, PartialEq, Debug)]
+#[vakto(variant_identifier)]
+enum NoVariant {}
+
 #[test]
 fn user_enums_are_identifiers() {
     assert_de_tokens(&Key::FirstKey, &[Token::Str("first_key")]);
@@ -358,6 +429,10 @@ fn user_enums_are_identifiers() {
     assert_de_tokens_error::<KeyOrOwned>(&[Token::U64(1)], "invalid value: integer `1`, expected field index 0 <= i < 1");
     let value: KeyOrName = json::from_str(r#""Known""#).unwrap();
     assert_eq!(value, KeyOrName::Known);
+
+    assert_de_tokens_error::<NoKey>(&[Token::Str("x")], "unknown field `x`, there are no fields");
+    assert_de_tokens_error::<NoKey>(&[Token::U64(0)], "invalid value: integer `0`, expected field index 0 <= i < 0");
+    assert_de_tokens_error::<NoVariant>(&[Token::Bytes(b"A")], "unknown variant `A`, there are no variants");
 }
 
 /// A hand-written struct reading its keys through a user identifier.

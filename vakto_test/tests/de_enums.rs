@@ -103,10 +103,13 @@ enum Ext {
     PairWith(u8, u16),
     #[vakto(deserialize_with = "wn")]
     NamedWith { a: u8, b: bool },
+    // The function's one value is the field itself, not a 1-tuple.
+    #[vakto(deserialize_with = "w1")]
+    OneNamedWith { a: u8 },
 }
 
 const EXT_VARIANTS: &str = "`unit`, `newtype`, `newtype_skipped`, `newtype_with`, `tuple`, `tuple_with`, \
-     `struct`, `empty`, `RENAMED`, `unit_with`, `one_with`, `pair_with`, `named_with`";
+     `struct`, `empty`, `RENAMED`, `unit_with`, `one_with`, `pair_with`, `named_with`, `one_named_with`";
 
 #[test]
 fn externally_tagged_from_tokens() {
@@ -150,6 +153,7 @@ fn externally_tagged_from_tokens() {
             Ext::NamedWith { a: 5, b: true },
             vec![Token::NewtypeVariant { name, variant: "named_with" }, Token::Str("wn 5 true")],
         ),
+        (Ext::OneNamedWith { a: 7 }, vec![Token::NewtypeVariant { name, variant: "one_named_with" }, Token::Str("w1 7")]),
     ];
     for (value, tokens) in &cases {
         assert_de_tokens(value, tokens);
@@ -188,6 +192,7 @@ fn externally_tagged_from_json() {
         (r#"{"unit_with":"w0"}"#, Ext::UnitWith),
         (r#"{"pair_with":"w2 5 6"}"#, Ext::PairWith(5, 6)),
         (r#"{"named_with":"wn 5 false"}"#, Ext::NamedWith { a: 5, b: false }),
+        (r#"{"one_named_with":"w1 7"}"#, Ext::OneNamedWith { a: 7 }),
     ];
     for (text, value) in cases {
         assert_json(text, value);
@@ -195,6 +200,23 @@ fn externally_tagged_from_json() {
     assert_json_error::<Ext>(r#""skipped""#, &format!("unknown variant `skipped`, expected one of {}", EXT_VARIANTS));
     assert_json_error::<Ext>(r#"{"one_with":"w2 5"}"#, "expected w1");
     assert_json_error::<Ext>(r#"{"struct":{"a":1}}"#, "missing field `c`");
+}
+
+// Names drop the raw marker; expectation texts name the identifiers as written.
+#[allow(non_camel_case_types)]
+#[derive(De, Debug, PartialEq)]
+enum Raw {
+    r#type(u8, u8),
+    r#struct { r#in: u8 },
+}
+
+#[test]
+fn raw_identifiers() {
+    assert_json(r#"{"type":[1,2]}"#, Raw::r#type(1, 2));
+    assert_json(r#"{"struct":{"in":3}}"#, Raw::r#struct { r#in: 3 });
+    assert_json_error::<Raw>(r#"{"type":[1]}"#, "invalid length 1, expected tuple variant Raw::r#type with 2 elements");
+    assert_json_error::<Raw>(r#"{"struct":[]}"#, "invalid length 0, expected struct variant Raw::r#struct with 1 element");
+    assert_json_error::<Raw>(r#"{"struct":1}"#, "invalid type: integer `1`, expected struct variant Raw::r#struct");
 }
 
 // `other` takes every name that no kept variant accepts, the names of
