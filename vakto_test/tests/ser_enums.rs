@@ -660,6 +660,34 @@ enum RenamedEnum {
 #[derive(Derive)]
 enum Empty {}
 
+// Names drop the raw marker; messages name the identifiers as written.
+#[allow(non_camel_case_types)]
+#[derive(Derive)]
+#[vakto(tag = "kind")]
+enum Raw {
+    r#type(u8),
+    #[vakto(skip_serializing)]
+    r#match,
+    r#struct { r#in: u8 },
+}
+
+#[test]
+fn raw_identifiers() {
+    assert_ser_tokens(
+        &Raw::r#struct { r#in: 1 },
+        &[
+            Token::Struct { name: "Raw", len: 2 },
+            Token::Str("kind"),
+            Token::Str("struct"),
+            Token::Str("in"),
+            Token::U8(1),
+            Token::StructEnd,
+        ],
+    );
+    assert_ser_tokens_error(&Raw::r#match, &skipped("Raw", "r#match"));
+    assert_ser_tokens_error(&Raw::r#type(1), "cannot serialize tagged newtype variant Raw::r#type containing an integer");
+}
+
 #[test]
 fn remote_and_renamed_enums() {
     assert_ser_tokens(

@@ -126,6 +126,33 @@ struct GenericWith<'a, T> {
     rest: T,
 }
 
+/// Written as text: needs `Display` of its parameter, not the framework trait.
+struct Shown<T>(T);
+
+impl<T: Display> vakto::Serialize for Shown<T> {
+    fn serialize<S: Serializer>(&self, s: S) -> Result<S::Ok, S::Error> {
+        s.serialize_str(&self.0.to_string())
+    }
+}
+
+// A field's or variant's own bound, without a function of its own, stands
+// in for the inferred one.
+#[derive(Derive)]
+struct OwnFieldBound<T, U> {
+    #[vakto(bound = "T: Display")]
+    shown: Shown<T>,
+    inferred: U,
+}
+
+#[derive(Derive)]
+struct NewtypeBound<T>(#[vakto(bound = "T: Display")] Shown<T>);
+
+#[derive(Derive)]
+enum VariantBound<T> {
+    #[vakto(bound = "T: Display")]
+    Shown(Shown<T>),
+}
+
 #[derive(Derive)]
 struct Rest {
     r: u8,
@@ -169,6 +196,12 @@ fn bound_attributes() {
     assert_eq!(json::to_string(&SerializeBound { shown: Opaque }).unwrap(), r#"{"shown":"opaque"}"#);
     assert_eq!(json::to_string(&EmptyBound::<Opaque> { marker: vec![PhantomData] }).unwrap(), r#"{"marker":[null]}"#);
     assert_eq!(json::to_string(&GenericWith { label: &Rest { r: 1 }, rest: Rest { r: 2 } }).unwrap(), r#"{"label":"rest 1","r":2}"#);
+    assert_eq!(
+        json::to_string(&OwnFieldBound { shown: Shown(Opaque), inferred: 3u8 }).unwrap(),
+        r#"{"shown":"opaque","inferred":3}"#
+    );
+    assert_eq!(json::to_string(&NewtypeBound(Shown(Opaque))).unwrap(), r#""opaque""#);
+    assert_eq!(json::to_string(&VariantBound::Shown(Shown(Opaque))).unwrap(), r#"{"Shown":"opaque"}"#);
 }
 
 impl Display for Rest {

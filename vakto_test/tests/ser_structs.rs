@@ -436,6 +436,11 @@ mod other {
     pub struct Rgb(pub u8, pub u8, pub u8);
 
     pub struct Id(pub u64);
+
+    pub struct Area {
+        pub w: u16,
+        pub h: u16,
+    }
 }
 
 #[derive(Serialize)]
@@ -454,6 +459,19 @@ struct RgbDef(u8, #[vakto(skip_serializing)] u8, u8);
 #[derive(Serialize)]
 #[vakto(remote = "other::Id")]
 pub struct IdDef(pub u64);
+
+// A packed local definition: its fields cannot be borrowed, not even in
+// the dead code that names them.
+#[derive(Serialize)]
+#[vakto(remote = "other::Area")]
+#[repr(packed)]
+struct AreaDef {
+    w: u16,
+    h: u16,
+}
+
+#[derive(Serialize)]
+struct UsesArea(#[vakto(with = "AreaDef")] other::Area);
 
 #[derive(Serialize)]
 struct UsesRemote {
@@ -488,7 +506,7 @@ fn remote() {
             Token::U64(7),
             Token::StructEnd,
         ],
-    );
+    );    assert_eq!(json::to_string(&UsesArea(other::Area { w: 1, h: 2 })).unwrap(), r#"{"w":1,"h":2}"#);
 }
 
 #[derive(Serialize)]
