@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "bound.h"
+#include "internals/internals.h"
 #include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
@@ -30,8 +31,6 @@ std::vector<Ref<ast::Member>> members(const std::vector<ast::Field>& fields) {
 tok::Literal variant_name(const ast::Variant& variant) {
   return quote::lit_str(variant.attrs.name().serialize_name());
 }
-
-std::string ident_text(const tok::Ident& id) { return id.raw ? "r#" + id.name : id.name; }
 
 // `__field0`, or the `serialize_with` wrapper around it.
 tok::TokenStream newtype_field_expr(const Parameters& params, const ast::Field& field) {
@@ -143,7 +142,7 @@ tok::TokenStream serialize_variant(const Parameters& params, const ast::Variant&
       case Style::Unit: break;
     }
     tok::Literal message = quote::lit_str("the enum variant " + params.type_name() + "::" +
-                                          ident_text(variant_ident) + " cannot be serialized");
+                                          internals::ident_text(variant_ident) + " cannot be serialized");
     return quote::quote(R"(
       #this::#variant_ident #rest_pat => _vakto::export::Err(_vakto::ser::Error::custom(#message)),
     )", {{"this", this_}, {"variant_ident", variant_ident}, {"rest_pat", rest_pat}, {"message", message}});
@@ -227,7 +226,7 @@ Fragment serialize_externally_tagged_variant(const Parameters& params, const ast
 Fragment serialize_internally_tagged_variant(const Parameters& params, const ast::Variant& variant,
                                              const attr::Container& cattrs, const std::string& tag) {
   const tok::Literal type_name = quote::lit_str(params.type_name());
-  const tok::Literal variant_ident_text = quote::lit_str(ident_text(variant.ident));
+  const tok::Literal variant_ident_text = quote::lit_str(internals::ident_text(variant.ident));
   const tok::Literal tag_lit = quote::lit_str(tag);
   const tok::Literal name = variant_name(variant);
 
