@@ -43,4 +43,24 @@ struct Fine<'de> {
     b: &'de str,
 }
 
+// A container default over a const parameter stops the derive; with its own
+// bound it builds.
+#[derive(Deserialize)]
+#[vakto(default)]
+struct ConstDefault<const N: usize> {
+    a: u8,
+}
+
+#[derive(Deserialize)]
+#[vakto(default, bound = "")]
+struct ConstDefaultBound<const N: usize> {
+    a: u8,
+}
+
+impl<const N: usize> Default for ConstDefaultBound<N> {
+    fn default() -> Self {
+        ConstDefaultBound { a: N as u8 }
+    }
+}
+
 fn main() {}
