@@ -2,17 +2,14 @@
 // host's bytes (bridge in), the core's derive, encoding the result (bridge
 // out), and the whole `extern "C"` entry as the host calls it.
 //
-//   ser_time FILE.rs [rounds] [--fixed OUT]
+//   ser_time FILE.rs [rounds]
 //
 // Every item of FILE.rs that derives `Serialize` is fed as the compiler
 // would feed it (its own derive attribute removed). Prints the best round's
-// mean per derive. With --fixed, writes the expansion whose size is closest
-// to the mean, together with its type definition inside an anonymous const,
-// for the fixed-output comparison derive.
+// mean per derive.
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -74,16 +71,10 @@ double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: ser_time FILE.rs [rounds] [--fixed OUT]\n";
+    std::cerr << "usage: ser_time FILE.rs [rounds]\n";
     return 2;
   }
-  int rounds = 5;
-  std::string fixed_path;
-  for (int a = 2; a < argc; ++a) {
-    std::string arg = argv[a];
-    if (arg == "--fixed" && a + 1 < argc) fixed_path = argv[++a];
-    else rounds = std::max(1, std::stoi(arg));
-  }
+  const int rounds = argc > 2 ? std::max(1, std::stoi(argv[2])) : 5;
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -103,7 +94,6 @@ int main(int argc, char** argv) {
 
   double best_in = 1e300, best_core = 1e300, best_out = 1e300, best_entry = 1e300;
   size_t in_tokens = 0, out_tokens = 0, out_bytes = 0;
-  std::vector<size_t> sizes(inputs.size());
   for (int r = 0; r < rounds; ++r) {
     Clock::duration t_in{}, t_core{}, t_out{}, t_entry{};
     in_tokens = out_tokens = out_bytes = 0;
@@ -131,7 +121,6 @@ int main(int argc, char** argv) {
       t_entry += t4 - t3;
       out_tokens += result.size();
       out_bytes += bytes.size();
-      sizes[k] = result.size();
     }
     best_in = std::min(best_in, us(t_in));
     best_core = std::min(best_core, us(t_core));
@@ -143,19 +132,5 @@ int main(int argc, char** argv) {
               in_tokens / n, out_tokens / n, out_bytes / n);
   std::printf("per derive (best of %d rounds): bridge in %.2f us, core %.2f us, bridge out %.2f us; whole entry %.2f us\n",
               rounds, best_in / n, best_core / n, best_out / n, best_entry / n);
-
-  if (!fixed_path.empty()) {
-    // The fixed stream carries its type definition too; it is that sum that
-    // should match the mean output.
-    const double mean = out_tokens / n;
-    auto fixed_size = [&](size_t k) { return static_cast<double>(sizes[k] + inputs[k].size() + 8); };
-    size_t pick = 0;
-    for (size_t k = 1; k < sizes.size(); ++k)
-      if (std::abs(fixed_size(k) - mean) < std::abs(fixed_size(pick) - mean)) pick = k;
-    tok::TokenStream expansion = vakto_derive::derive_serialize(inputs[pick]);
-    std::ofstream out(fixed_path);
-    out << "const _: () = {\n" << tok::to_string(inputs[pick]) << '\n' << tok::to_string(expansion) << "\n};\n";
-    std::printf("fixed output: derive %zu, %.0f tokens with its definition (mean output %.0f)\n", pick, fixed_size(pick), mean);
-  }
   return 0;
 }
