@@ -169,7 +169,10 @@ TEST(SynPrint, DeepAssembledTreesFail) {
   EXPECT_EQ(tok::to_token_stream(vecs(tok::kMaxNesting / 2 - 1)).size(), 3u * (tok::kMaxNesting / 2 - 1) + 1);
   EXPECT_EQ(tok::to_token_stream(refs(tok::kMaxNesting - 1)).size(), size_t(tok::kMaxNesting));
   // A `Vec` names itself; a reference has nothing but the `u8` inside.
-  for (auto [deep, span] : {std::pair{vecs(10000), 2u}, std::pair{refs(10000), 1u}}) {
+  // Built in place: a copy of a tree this deep recurses as deep as it.
+  for (bool vec : {true, false}) {
+    const Type deep = vec ? vecs(tok::kMaxNesting * 2) : refs(tok::kMaxNesting * 2);
+    const uint32_t span = vec ? 2 : 1;
     try {
       tok::to_token_stream(deep);
       ADD_FAILURE() << "printed";
