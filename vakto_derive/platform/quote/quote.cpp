@@ -3,7 +3,6 @@
 #include "tokens/literal.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace quote {

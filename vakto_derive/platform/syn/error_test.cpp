@@ -9,7 +9,7 @@ namespace {
 using tok::Delimiter;
 using tok::Spacing;
 
-std::shared_ptr<const TokenStream> lex(std::string_view text) {
+SharedTokens lex(std::string_view text) {
   tok::SpanTable table;
   return share(tok::lex(text, table).stream);
 }
