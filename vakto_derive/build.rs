@@ -20,15 +20,11 @@ const ROOTS: [&str; 2] = ["src", "platform"];
 // sources in sorted order, a subsequence of the one unit of all sources that
 // the tests compile, so a clash of names private to a unit fails the tests
 // rather than a user's build. A source belongs to the first level with a
-// prefix of its path below the crate; "" takes the rest.
+// prefix of its path below the crate.
 const LEVELS: [Level; 2] = [
-    Level {
-        name: "hot",
-        opt: "-O1",
-        bundles: 3,
-        prefixes: &["platform/bridge/", "platform/quote/", "platform/syn/", "platform/tokens/"],
-    },
-    Level { name: "rest", opt: "-Og", bundles: 3, prefixes: &[""] },
+    // The printer makes text for people and messages, not expansions.
+    Level { name: "cold", opt: "-Og", bundles: 3, prefixes: &["platform/tokens/printer.cpp", "src/"] },
+    Level { name: "hot", opt: "-O1", bundles: 3, prefixes: &["platform/"] },
 ];
 const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
 
