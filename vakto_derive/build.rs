@@ -26,6 +26,9 @@ const LEVELS: [Level; 2] = [
     Level { name: "cold", opt: "-Og", bundles: 3, prefixes: &["platform/tokens/printer.cpp", "src/"] },
     Level { name: "hot", opt: "-O1", bundles: 3, prefixes: &["platform/"] },
 ];
+// Only the tools and tests call these (the readable layout of code, the
+// model dump); the plug-in never links them.
+const TOOLS_ONLY: [&str; 2] = ["platform/tokens/layout.cpp", "src/internals/dump.cpp"];
 const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
 
 #[derive(Debug)]
@@ -62,6 +65,9 @@ fn main() {
     for root in ROOTS {
         collect(&manifest.join(root), &mut sources);
     }
+    // Below the crate, with forward slashes.
+    let rel = |s: &Path| s.strip_prefix(&manifest).unwrap_or(s).to_string_lossy().replace('\\', "/");
+    sources.retain(|s| !TOOLS_ONLY.contains(&rel(s).as_str()));
     // By the bytes of the path, the order of the one-unit build's list.
     sources.sort_by(|a, b| a.as_os_str().cmp(b.as_os_str()));
 
@@ -85,10 +91,8 @@ fn main() {
     let mut units: Vec<(PathBuf, &str)> = Vec::new();
     let mut rest: Vec<PathBuf> = sources;
     for level in &LEVELS {
-        let (mine, others): (Vec<PathBuf>, Vec<PathBuf>) = rest.into_iter().partition(|s| {
-            let rel = s.strip_prefix(&manifest).unwrap_or(s).to_string_lossy().replace('\\', "/");
-            level.prefixes.iter().any(|p| rel.starts_with(p))
-        });
+        let (mine, others): (Vec<PathBuf>, Vec<PathBuf>) =
+            rest.into_iter().partition(|s| level.prefixes.iter().any(|p| rel(s).starts_with(p)));
         rest = others;
         for unit in bundle(&mine, level.bundles, &unity, level.name) {
             units.push((unit, level.opt));
