@@ -7,9 +7,11 @@
 // node is a value: copying one copies its children.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -90,24 +92,65 @@ struct Error {
   TokenStream to_compile_error() const;
 };
 
-// A parse result: a value or an error.
+// Asking a result for the side it does not hold: an internal error.
+[[noreturn]] void throw_wrong_side(bool wanted_value);
+
+// A parse result: a value or an error. A union rather than `std::variant`,
+// whose machinery costs every unit that instantiates a result for another
+// type a good share of its compile time.
 template <class T>
 class Result {
  public:
-  Result(T value) : v_(std::move(value)) {}
-  Result(Error error) : v_(std::move(error)) {}
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  T& value() { return std::get<0>(v_); }
-  const T& value() const { return std::get<0>(v_); }
+  Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+  Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
+  Result(const Result& o) : ok_(o.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(o.value_);
+    else ::new (static_cast<void*>(&error_)) Error(o.error_);
+  }
+  Result(Result&& o) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(o.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(o.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(o.error_));
+  }
+  Result& operator=(Result o) noexcept(std::is_nothrow_move_constructible_v<T>) {
+    destroy();
+    ok_ = o.ok_;
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(o.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(o.error_));
+    return *this;
+  }
+  ~Result() { destroy(); }
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  T& value() {
+    if (!ok_) throw_wrong_side(true);
+    return value_;
+  }
+  const T& value() const {
+    if (!ok_) throw_wrong_side(true);
+    return value_;
+  }
   T& operator*() { return value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
-  Error& error() { return std::get<1>(v_); }
-  const Error& error() const { return std::get<1>(v_); }
+  Error& error() {
+    if (ok_) throw_wrong_side(false);
+    return error_;
+  }
+  const Error& error() const {
+    if (ok_) throw_wrong_side(false);
+    return error_;
+  }
 
  private:
-  std::variant<T, Error> v_;
+  void destroy() noexcept {
+    if (ok_) value_.~T();
+    else error_.~Error();
+  }
+  union {
+    T value_;
+    Error error_;
+  };
+  bool ok_;
 };
 
 // ----------------------------------------------------------------- nodes
