@@ -224,6 +224,21 @@ fn delimiter_code(d: Delimiter) -> u8 {
     }
 }
 
+/// The length-prefixed UTF-8 text at `at`, and the position after it.
+fn read_text(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
+    let malformed = |at: usize| format!("malformed output buffer at byte {}", at);
+    if bytes.len() - at < 4 {
+        return Err(malformed(at));
+    }
+    let len = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+    let at = at + 4;
+    if bytes.len() - at < len {
+        return Err(malformed(at));
+    }
+    let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
+    Ok((text, at + len))
+}
+
 /// Reads the core's output. An error names a malformed buffer; text the
 /// compiler refuses (a bad identifier or literal) panics in `proc_macro`.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
@@ -280,13 +295,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             continue;
         }
         if tag == TEXT {
-            let len = read_u32(at).ok_or_else(|| malformed(at))?;
-            at += 4;
-            if n - at < len {
-                return Err(malformed(at));
-            }
-            let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
-            at += len;
+            let (text, next) = read_text(bytes, at)?;
+            at = next;
             let parsed: TokenStream = match text.parse() {
                 Ok(ts) => ts,
                 Err(_) => return Err(format!("the core produced text that does not lex: `{text}`")),
@@ -301,13 +311,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         let span = if id < spans.len() { spans[id] } else { Span::call_site() };
         let tree = match tag {
             IDENT | RAW_IDENT | LITERAL => {
-                let len = read_u32(at).ok_or_else(|| malformed(at))?;
-                at += 4;
-                if n - at < len {
-                    return Err(malformed(at));
-                }
-                let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
-                at += len;
+                let (text, next) = read_text(bytes, at)?;
+                at = next;
                 match tag {
                     IDENT => TokenTree::Ident(Ident::new(text, span)),
                     RAW_IDENT => TokenTree::Ident(Ident::new_raw(text, span)),
