@@ -2,17 +2,14 @@
 // bytes (bridge in), the core's derive, encoding the result (bridge out),
 // and the whole `extern "C"` entry as the host calls it.
 //
-//   derive_time FILE.rs [rounds] [--fixed OUT] [--derive Serialize|Deserialize]
+//   derive_time FILE.rs [rounds] [--derive Serialize|Deserialize]
 //
 // Every item of FILE.rs that derives the chosen trait (default `Serialize`)
-// is fed as the compiler would feed it (its own derive attribute removed). Prints the best round's
-// mean per derive. With --fixed, writes the expansion whose size is closest
-// to the mean, together with its type definition inside an anonymous const,
-// for the fixed-output comparison derive.
+// is fed as the compiler would feed it (its own derive attribute removed).
+// Prints the best round's mean per derive.
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -74,15 +71,14 @@ double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: derive_time FILE.rs [rounds] [--fixed OUT] [--derive Serialize|Deserialize]\n";
+    std::cerr << "usage: derive_time FILE.rs [rounds] [--derive Serialize|Deserialize]\n";
     return 2;
   }
   int rounds = 5;
-  std::string fixed_path, trait = "Serialize";
+  std::string trait = "Serialize";
   for (int a = 2; a < argc; ++a) {
     std::string arg = argv[a];
-    if (arg == "--fixed" && a + 1 < argc) fixed_path = argv[++a];
-    else if (arg == "--derive" && a + 1 < argc) trait = argv[++a];
+    if (arg == "--derive" && a + 1 < argc) trait = argv[++a];
     else rounds = std::max(1, std::stoi(arg));
   }
   if (trait != "Serialize" && trait != "Deserialize") {
@@ -111,7 +107,6 @@ int main(int argc, char** argv) {
 
   double best_in = 1e300, best_core = 1e300, best_out = 1e300, best_entry = 1e300;
   size_t in_tokens = 0, out_tokens = 0, out_bytes = 0;
-  std::vector<size_t> sizes(inputs.size());
   for (int r = 0; r < rounds; ++r) {
     Clock::duration t_in{}, t_core{}, t_out{}, t_entry{};
     in_tokens = out_tokens = out_bytes = 0;
@@ -139,7 +134,6 @@ int main(int argc, char** argv) {
       t_entry += t4 - t3;
       out_tokens += result.size();
       out_bytes += bytes.size();
-      sizes[k] = result.size();
     }
     best_in = std::min(best_in, us(t_in));
     best_core = std::min(best_core, us(t_core));
@@ -151,19 +145,5 @@ int main(int argc, char** argv) {
               in_tokens / n, out_tokens / n, out_bytes / n);
   std::printf("per derive (best of %d rounds): bridge in %.2f us, core %.2f us, bridge out %.2f us; whole entry %.2f us\n",
               rounds, best_in / n, best_core / n, best_out / n, best_entry / n);
-
-  if (!fixed_path.empty()) {
-    // The fixed stream carries its type definition too; it is that sum that
-    // should match the mean output.
-    const double mean = out_tokens / n;
-    auto fixed_size = [&](size_t k) { return static_cast<double>(sizes[k] + inputs[k].size() + 8); };
-    size_t pick = 0;
-    for (size_t k = 1; k < sizes.size(); ++k)
-      if (std::abs(fixed_size(k) - mean) < std::abs(fixed_size(pick) - mean)) pick = k;
-    tok::TokenStream expansion = derive(inputs[pick]);
-    std::ofstream out(fixed_path);
-    out << "const _: () = {\n" << tok::to_string(inputs[pick]) << '\n' << tok::to_string(expansion) << "\n};\n";
-    std::printf("fixed output: derive %zu, %.0f tokens with its definition (mean output %.0f)\n", pick, fixed_size(pick), mean);
-  }
   return 0;
 }

@@ -1,7 +1,10 @@
 // Compiles the C++ core into a static archive linked into the plug-in.
 //
 // The core is always optimised: the user's profile decides how our Rust is
-// built, but the C++ does all the work. The sources are compiled as a fixed
+// built, but the C++ does all the work. How much is chosen per layer by
+// where the run time goes: the token, template, parser and bridge layers do
+// most of an expansion's work and get -O1; elsewhere -O2 costs twice the
+// compile time of -Og and buys little. The sources are compiled as a fixed
 // number of bundles, in parallel; a bundle whose object is newer than
 // everything it included is reused.
 
@@ -12,12 +15,29 @@ use std::process::{Child, Command, Stdio};
 use std::time::SystemTime;
 
 const ROOTS: [&str; 2] = ["src", "platform"];
-// Fixed, so that which sources share a unit depends only on the sources,
-// never on the machine. Each bundle includes its sources in sorted order, a
-// subsequence of the one unit of all sources that the tests compile, so a
-// clash of names private to a unit fails the tests rather than a user's build.
-const BUNDLES: usize = 6;
-const FLAGS: [&str; 6] = ["-std=c++20", "-O2", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
+// Bundles per optimisation level, fixed, so that which sources share a unit
+// depends only on the sources, never on the machine. Each bundle includes its
+// sources in sorted order, a subsequence of the one unit of all sources that
+// the tests compile, so a clash of names private to a unit fails the tests
+// rather than a user's build. A source belongs to the first level with a
+// prefix of its path below the crate.
+const LEVELS: [Level; 2] = [
+    // The printer makes text for people and messages, not expansions.
+    Level { name: "cold", opt: "-Og", bundles: 3, prefixes: &["platform/tokens/printer.cpp", "src/"] },
+    Level { name: "hot", opt: "-O1", bundles: 3, prefixes: &["platform/"] },
+];
+// Only the tools and tests call these (the readable layout of code, the
+// model dump); the plug-in never links them.
+const TOOLS_ONLY: [&str; 2] = ["platform/tokens/layout.cpp", "src/internals/dump.cpp"];
+const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
+
+#[derive(Debug)]
+struct Level {
+    name: &'static str,
+    opt: &'static str,
+    bundles: usize,
+    prefixes: &'static [&'static str],
+}
 
 fn main() {
     let manifest = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap());
@@ -45,12 +65,15 @@ fn main() {
     for root in ROOTS {
         collect(&manifest.join(root), &mut sources);
     }
+    // Below the crate, with forward slashes.
+    let rel = |s: &Path| s.strip_prefix(&manifest).unwrap_or(s).to_string_lossy().replace('\\', "/");
+    sources.retain(|s| !TOOLS_ONLY.contains(&rel(s).as_str()));
     // By the bytes of the path, the order of the one-unit build's list.
     sources.sort_by(|a, b| a.as_os_str().cmp(b.as_os_str()));
 
     // A change of compiler or flags invalidates every object.
     let stamp = out.join("flags.stamp");
-    let signature = format!("{cxx} {}", args.join(" "));
+    let signature = format!("{cxx} {} {LEVELS:?}", args.join(" "));
     let flags_same = fs::read_to_string(&stamp).map_or(false, |s| s == signature);
 
     let jobs = env::var("NUM_JOBS")
@@ -62,21 +85,40 @@ fn main() {
 
     // Every source reads the same standard and syntax-tree headers and
     // instantiates the same node templates; compiled one by one that is
-    // most of the work. So the sources go into a few bundles, balanced by
-    // size, which roughly halves the CPU time of a cold build.
-    let units = bundle(&sources, BUNDLES, &out.join("unity"));
+    // most of the work. So each level's sources go into a few bundles,
+    // balanced by size, which roughly halves the CPU time of a cold build.
+    let unity = out.join("unity");
+    let mut units: Vec<(PathBuf, &str)> = Vec::new();
+    let mut rest: Vec<PathBuf> = sources;
+    for level in &LEVELS {
+        let (mine, others): (Vec<PathBuf>, Vec<PathBuf>) =
+            rest.into_iter().partition(|s| level.prefixes.iter().any(|p| rel(s).starts_with(p)));
+        rest = others;
+        for unit in bundle(&mine, level.bundles, &unity, level.name) {
+            units.push((unit, level.opt));
+        }
+    }
+    assert!(rest.is_empty(), "sources of no optimisation level: {:?}", rest);
+    // Bundles of an earlier build with another grouping must not be archived.
+    if let Ok(entries) = fs::read_dir(&unity) {
+        for entry in entries.flatten() {
+            if !units.iter().any(|u| u.0 == entry.path()) {
+                let _ = fs::remove_file(entry.path());
+            }
+        }
+    }
     // Biggest first, so that no large unit starts last and stretches the
     // build; the archive keeps the sorted order.
-    let mut order: Vec<&PathBuf> = units.iter().collect();
-    order.sort_by_key(|u| std::cmp::Reverse(bundle_size(u)));
+    let mut order: Vec<&(PathBuf, &str)> = units.iter().collect();
+    order.sort_by_key(|u| std::cmp::Reverse(bundle_size(&u.0)));
 
     let obj_dir = out.join("obj");
     fs::create_dir_all(&obj_dir).unwrap();
     let mut running: Vec<(Child, PathBuf, PathBuf)> = Vec::new();
     let mut failures = Vec::new();
     let object = |unit: &Path| obj_dir.join(format!("{}.o", unit.file_stem().unwrap().to_string_lossy()));
-    let objects: Vec<PathBuf> = units.iter().map(|u| object(u)).collect();
-    for unit in order {
+    let objects: Vec<PathBuf> = units.iter().map(|u| object(&u.0)).collect();
+    for (unit, opt) in order {
         let obj = object(unit);
         if flags_same && up_to_date(&obj) {
             continue;
@@ -88,6 +130,7 @@ fn main() {
         // while we are not reading it.
         let log = obj.with_extension("log");
         let child = Command::new(&cxx)
+            .arg(opt)
             .args(&args)
             .arg("-c")
             .arg(unit)
@@ -162,9 +205,9 @@ fn collect(dir: &Path, units: &mut Vec<PathBuf>) {
 /// Writes `count` files that each include a share of `sources`, the larger
 /// ones spread first; a file is rewritten only when its content changes, so
 /// that unchanged bundles stay up to date.
-fn bundle(sources: &[PathBuf], count: usize, dir: &Path) -> Vec<PathBuf> {
+fn bundle(sources: &[PathBuf], count: usize, dir: &Path, name: &str) -> Vec<PathBuf> {
     fs::create_dir_all(dir).unwrap();
-    let count = count.min(sources.len()).max(1);
+    let count = count.min(sources.len());
     let mut by_size: Vec<(u64, &PathBuf)> =
         sources.iter().map(|s| (fs::metadata(s).map_or(0, |m| m.len()), s)).collect();
     by_size.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
@@ -182,19 +225,11 @@ fn bundle(sources: &[PathBuf], count: usize, dir: &Path) -> Vec<PathBuf> {
         for source in list.iter() {
             text.push_str(&format!("#include \"{}\"\n", source.display()));
         }
-        let file = dir.join(format!("bundle{i}.cpp"));
+        let file = dir.join(format!("bundle-{name}-{i}.cpp"));
         if fs::read_to_string(&file).map_or(true, |old| old != text) {
             fs::write(&file, text).unwrap();
         }
         files.push(file);
-    }
-    // Bundles of an earlier build with another grouping must not be archived.
-    if let Ok(entries) = fs::read_dir(dir) {
-        for entry in entries.flatten() {
-            if !files.contains(&entry.path()) {
-                let _ = fs::remove_file(entry.path());
-            }
-        }
     }
     files
 }

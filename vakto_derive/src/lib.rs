@@ -4,8 +4,10 @@
 //! across one `extern "C"` call and back. The byte format is described in
 //! `platform/bridge/codec.h`: input records carry implicit span ids (the
 //! n-th token tree is span n of the table kept here), output records carry
-//! explicit ids into that table, 0 being the call site. The core allocates
-//! the output and we hand it back to `vakto_derive_free`.
+//! explicit ids into that table, 0 being the call site; runs of call-site
+//! trees come as text, parsed with one `from_str` each, which costs far
+//! less than building them token by token. The core allocates the output
+//! and we hand it back to `vakto_derive_free`.
 //!
 //! This code runs at the user's optimisation level, often 0, so it avoids
 //! allocating per token and never recurses over the input.
@@ -43,6 +45,7 @@ const JOINT: u8 = 4;
 const LITERAL: u8 = 5;
 const GROUP: u8 = 6;
 const CLOSE: u8 = 10;
+const TEXT: u8 = 11;
 
 #[proc_macro_derive(Serialize, attributes(vakto))]
 pub fn derive_serialize(input: TokenStream) -> TokenStream {
@@ -221,15 +224,62 @@ fn delimiter_code(d: Delimiter) -> u8 {
     }
 }
 
+/// The length-prefixed UTF-8 text at `at`, and the position after it.
+fn read_text(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
+    let malformed = |at: usize| format!("malformed output buffer at byte {}", at);
+    if bytes.len() - at < 4 {
+        return Err(malformed(at));
+    }
+    let len = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+    let at = at + 4;
+    if bytes.len() - at < len {
+        return Err(malformed(at));
+    }
+    let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
+    Ok((text, at + len))
+}
+
 /// Reads the core's output. An error names a malformed buffer; text the
 /// compiler refuses (a bad identifier or literal) panics in `proc_macro`.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
-    // The trees of each open group; the outermost entry is the result.
-    let mut stack: Vec<(Vec<TokenTree>, Delimiter, Span)> = Vec::with_capacity(16);
-    stack.push((Vec::with_capacity(64), Delimiter::None, Span::call_site()));
+    // Each open group: its finished pieces, the trees not yet made into a
+    // piece, delimiter and span. The outermost entry is the result.
+    struct Open {
+        pieces: Vec<TokenStream>,
+        trees: Vec<TokenTree>,
+        delim: Delimiter,
+        span: Span,
+    }
+    impl Open {
+        fn new(delim: Delimiter, span: Span) -> Open {
+            Open { pieces: Vec::new(), trees: Vec::new(), delim, span }
+        }
+        fn flush(&mut self) {
+            if !self.trees.is_empty() {
+                let trees = std::mem::take(&mut self.trees);
+                self.pieces.push(trees.into_iter().collect());
+            }
+        }
+        fn finish(mut self) -> TokenStream {
+            self.flush();
+            if self.pieces.len() == 1 {
+                self.pieces.pop().unwrap()
+            } else {
+                self.pieces.into_iter().collect()
+            }
+        }
+    }
+    let mut stack: Vec<Open> = Vec::with_capacity(16);
+    stack.push(Open::new(Delimiter::None, Span::call_site()));
     let mut at = 0;
     let n = bytes.len();
     let malformed = |at: usize| format!("malformed output buffer at byte {at}");
+    let read_u32 = |at: usize| -> Option<usize> {
+        if n - at < 4 {
+            return None;
+        }
+        Some(u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize)
+    };
     while at < n {
         let tag = bytes[at];
         at += 1;
@@ -237,30 +287,32 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             if stack.len() < 2 {
                 return Err(malformed(at - 1));
             }
-            let (trees, delim, span) = stack.pop().unwrap();
-            let mut group = Group::new(delim, trees.into_iter().collect());
+            let open = stack.pop().unwrap();
+            let (delim, span) = (open.delim, open.span);
+            let mut group = Group::new(delim, open.finish());
             group.set_span(span);
-            stack.last_mut().unwrap().0.push(TokenTree::Group(group));
+            stack.last_mut().unwrap().trees.push(TokenTree::Group(group));
             continue;
         }
-        if n - at < 4 {
-            return Err(malformed(at));
+        if tag == TEXT {
+            let (text, next) = read_text(bytes, at)?;
+            at = next;
+            let parsed: TokenStream = match text.parse() {
+                Ok(ts) => ts,
+                Err(_) => return Err(format!("the core produced text that does not lex: `{text}`")),
+            };
+            let top = stack.last_mut().unwrap();
+            top.flush();
+            top.pieces.push(parsed);
+            continue;
         }
-        let id = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+        let id = read_u32(at).ok_or_else(|| malformed(at))?;
         at += 4;
         let span = if id < spans.len() { spans[id] } else { Span::call_site() };
         let tree = match tag {
             IDENT | RAW_IDENT | LITERAL => {
-                if n - at < 4 {
-                    return Err(malformed(at));
-                }
-                let len = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
-                at += 4;
-                if n - at < len {
-                    return Err(malformed(at));
-                }
-                let text = std::str::from_utf8(&bytes[at..at + len]).map_err(|_| malformed(at))?;
-                at += len;
+                let (text, next) = read_text(bytes, at)?;
+                at = next;
                 match tag {
                     IDENT => TokenTree::Ident(Ident::new(text, span)),
                     RAW_IDENT => TokenTree::Ident(Ident::new_raw(text, span)),
@@ -291,15 +343,15 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
                     2 => Delimiter::Bracket,
                     _ => Delimiter::None,
                 };
-                stack.push((Vec::with_capacity(16), delim, span));
+                stack.push(Open::new(delim, span));
                 continue;
             }
             _ => return Err(malformed(at - 5)),
         };
-        stack.last_mut().unwrap().0.push(tree);
+        stack.last_mut().unwrap().trees.push(tree);
     }
     if stack.len() != 1 {
         return Err(malformed(n));
     }
-    Ok(stack.pop().unwrap().0.into_iter().collect())
+    Ok(stack.pop().unwrap().finish())
 }

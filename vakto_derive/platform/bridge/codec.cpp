@@ -163,12 +163,153 @@ Decoded decode_input(const uint8_t* data, size_t len) {
   return d;
 }
 
+namespace {
+
+// Whether a token may go into a text run, given its successor `next`
+// (nullptr at the end of its group or stream) and whether that one may.
+// Text lexes back to call-site tokens with the same spacing only where a
+// joint punctuation is followed by punctuation in the same run (or a
+// lifetime's quote by its name) and would not open a comment; invisible
+// groups have no text, and a negative literal would come back as two.
+bool fits_text_run(const tok::Token& t, const tok::Token* next, bool next_ok) {
+  if (!t.span.is_call_site()) return false;
+  switch (t.kind) {
+    case tok::Kind::Group: return t.delimiter() != tok::Delimiter::None;
+    case tok::Kind::Literal: return !t.text.empty() && t.text[0] != '-';
+    case tok::Kind::Ident: return true;
+    case tok::Kind::Punct: {
+      const char c = t.text[0];
+      if (c == '\'') return t.spacing() == tok::Spacing::Joint && next && next_ok && next->is_ident() && !next->raw();
+      if (t.spacing() != tok::Spacing::Joint) return true;
+      if (!next || !next_ok || !next->is_punct() || next->text[0] == '\'') return false;
+      return !(c == '/' && (next->text[0] == '/' || next->text[0] == '*'));
+    }
+  }
+  return false;
+}
+
+const char* run_opener(tok::Delimiter d) {
+  return d == tok::Delimiter::Parenthesis ? "(" : d == tok::Delimiter::Brace ? "{" : "[";
+}
+const char* run_closer(tok::Delimiter d) {
+  return d == tok::Delimiter::Parenthesis ? ")" : d == tok::Delimiter::Brace ? "}" : "]";
+}
+
+// Tokens [from, to), whole trees, as text; no recursion.
+void put_run(std::vector<uint8_t>& out, const tok::TokenStream& s, size_t from, size_t to) {
+  out.push_back(kText);
+  const size_t at = out.size();
+  put_u32(out, 0);
+  std::vector<size_t> ends;
+  std::vector<tok::Delimiter> delims;
+  auto put = [&](std::string_view text) { out.insert(out.end(), text.begin(), text.end()); };
+  bool glue = true;  // no space before the next token
+  for (size_t i = from;; ++i) {
+    while (!ends.empty() && ends.back() == i) {
+      put(run_closer(delims.back()));
+      ends.pop_back();
+      delims.pop_back();
+      glue = false;
+    }
+    if (i == to) break;
+    const tok::Token& t = s[i];
+    if (!glue) out.push_back(' ');
+    glue = false;
+    switch (t.kind) {
+      case tok::Kind::Ident:
+        if (t.raw()) put("r#");
+        put(t.text);
+        break;
+      case tok::Kind::Punct:
+        out.push_back(static_cast<uint8_t>(t.text[0]));
+        glue = t.spacing() == tok::Spacing::Joint;
+        break;
+      case tok::Kind::Literal:
+        put(t.text);
+        break;
+      case tok::Kind::Group:
+        put(run_opener(t.delimiter()));
+        ends.push_back(t.next(i));
+        delims.push_back(t.delimiter());
+        glue = true;
+        break;
+    }
+  }
+  const size_t len = out.size() - at - 4;
+  if (len > std::numeric_limits<uint32_t>::max()) throw tok::InternalError("token text too long for the bridge");
+  for (int k = 0; k < 4; ++k) out[at + k] = static_cast<uint8_t>(len >> (8 * k));
+}
+
+}  // namespace
+
 void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
-  out.reserve(out.size() + s.size() * 12);
-  encode(s, out, [&](uint8_t tag, const tok::Token& t) {
+  const size_t n = s.size();
+  // The structure is checked first.
+  // last[i]: token i ends the body of its group (or the stream).
+  std::vector<uint8_t> last(n, 0);
+  {
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < n; ++i) {
+      while (!ends.empty() && ends.back() == i) ends.pop_back();
+      const size_t end = ends.empty() ? n : ends.back();
+      const tok::Token& t = s[i];
+      if (t.is_group()) {
+        if (static_cast<uint8_t>(t.delimiter()) > 3) throw tok::InternalError("group with an unknown delimiter");
+        if (t.next(i) > end) throw tok::InternalError("group extent runs past its enclosing tree");
+        ends.push_back(t.next(i));
+      } else if (t.is_punct() && t.text.size() != 1) {
+        throw tok::InternalError("punctuation token without exactly one character");
+      }
+      if (t.next(i) == end) last[i] = 1;
+    }
+  }
+  // ok_before[i]: how many of the tokens before i may go into text; a tree
+  // is text when all of its tokens may.
+  std::vector<uint8_t> ok(n, 0);
+  for (size_t i = n; i-- > 0;) {
+    const bool has_next = !last[i] && !s[i].is_group();
+    ok[i] = fits_text_run(s[i], has_next ? &s[i + 1] : nullptr, has_next && ok[i + 1]);
+  }
+  std::vector<uint32_t> ok_before(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) ok_before[i + 1] = ok_before[i] + ok[i];
+  auto text_tree = [&](size_t i) { return ok_before[s[i].next(i)] - ok_before[i] == s[i].next(i) - i; };
+
+  out.reserve(out.size() + n * 8);
+  std::vector<size_t> ends;  // one past the body of each open group
+  for (size_t i = 0;;) {
+    while (!ends.empty() && ends.back() == i) {
+      out.push_back(kClose);
+      ends.pop_back();
+    }
+    if (i == n) break;
+    const size_t end = ends.empty() ? n : ends.back();
+    if (text_tree(i)) {
+      size_t j = i;
+      while (j < end && text_tree(j)) j = s[j].next(j);
+      put_run(out, s, i, j);
+      i = j;
+      continue;
+    }
+    const tok::Token& t = s[i];
+    uint8_t tag = 0;
+    switch (t.kind) {
+      case tok::Kind::Ident: tag = t.raw() ? kRawIdent : kIdent; break;
+      case tok::Kind::Punct: tag = t.spacing() == tok::Spacing::Joint ? kJoint : kPunct; break;
+      case tok::Kind::Literal: tag = kLiteral; break;
+      case tok::Kind::Group: tag = static_cast<uint8_t>(kGroup + static_cast<uint8_t>(t.delimiter())); break;
+      default: throw tok::InternalError("token of unknown kind");
+    }
     out.push_back(tag);
     put_u32(out, t.span.id);
-  });
+    if (t.is_group()) {
+      ends.push_back(t.next(i));
+    } else if (t.is_punct()) {
+      out.push_back(static_cast<uint8_t>(t.text[0]));
+    } else {
+      put_text(out, t.text);
+    }
+    ++i;
+  }
 }
 
 std::vector<uint8_t> encode_input(const tok::TokenStream& s) {

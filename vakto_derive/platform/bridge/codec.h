@@ -9,11 +9,15 @@
 //   kLiteral  len:u32 text      literal, as the compiler prints it
 //   kGroup+d                    opens a group; d = tok::Delimiter
 //   kClose                      closes the innermost open group
+//   kText     len:u32 text      output only: whole trees at the call site, as
+//                               source text that lexes back to exactly them
 //
 // Integers are little endian. Towards the core (input) span ids are
 // implicit: the n-th record other than kClose carries span n, 1-based, an
 // index into the host's span table. Towards the host (output) every record
-// other than kClose has a u32 span id right after its tag (0 = call site).
+// other than kClose and kText has a u32 span id right after its tag (0 =
+// call site). The host makes each kText run with one parse of its text
+// instead of one call per token.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +37,7 @@ enum Tag : uint8_t {
   kLiteral = 5,
   kGroup = 6,  // 6..9, plus the delimiter
   kClose = 10,
+  kText = 11,
 };
 
 struct Decoded {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
 
 #include "tokens/literal.h"
 
@@ -56,9 +58,97 @@ TEST(BridgeCodec, OutputCarriesSpanIdsAndCloseRecords) {
   s.push_punct('!', Spacing::Joint, Span{258});
   std::vector<uint8_t> out;
   encode_output(s, out);
-  std::vector<uint8_t> expected = {kGroup + 1, 7, 0, 0, 0, kRawIdent, 0, 0, 0, 0, 1, 0, 0, 0, 'x',
+  std::vector<uint8_t> expected = {kGroup + 1, 7, 0, 0, 0, kText, 3, 0, 0, 0, 'r', '#', 'x',
                                    kClose,     kJoint, 2, 1, 0, 0, '!'};
   EXPECT_EQ(out, expected);
+}
+
+// Output records in short: `"text"` for a run, `i7 x`, `p7 ,`, `j7 :`,
+// `l7 5`, `{7` ... `}` for the others.
+std::string records(const std::vector<uint8_t>& b) {
+  std::string out;
+  auto u32 = [&](size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24; };
+  for (size_t at = 0; at < b.size();) {
+    if (!out.empty()) out += ' ';
+    uint8_t tag = b[at++];
+    if (tag == kClose) {
+      out += '}';
+      continue;
+    }
+    if (tag == kText) {
+      uint32_t n = u32(at);
+      out += '"' + std::string(b.begin() + at + 4, b.begin() + at + 4 + n) + '"';
+      at += 4 + n;
+      continue;
+    }
+    std::string id = std::to_string(u32(at));
+    at += 4;
+    if (tag >= kGroup && tag < kGroup + 4) {
+      out += "{" + id;
+    } else if (tag == kPunct || tag == kJoint) {
+      out += (tag == kJoint ? "j" : "p") + id + " " + char(b[at++]);
+    } else {
+      uint32_t n = u32(at);
+      out += (tag == kLiteral ? "l" : "i") + id + " " + std::string(b.begin() + at + 4, b.begin() + at + 4 + n);
+      at += 4 + n;
+    }
+  }
+  return out;
+}
+
+TEST(BridgeCodec, CallSiteTreesGoAsTextThatLexesBackToThem) {
+  using S = tok::TokenStream;
+  struct Case {
+    const char* what;
+    std::function<void(S&)> build;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"spacing and groups",
+       [](S& s) {
+         s.push_puncts("::");
+         s.push_ident("a");
+         size_t g = s.open_group(Delimiter::Parenthesis);
+         s.push_puncts("=>");
+         s.push_literal("1u8", tok::LitKind::Int);
+         s.push_ident("type", Span{}, true);
+         s.close_group(g);
+         s.push_punct('\'', Spacing::Joint);
+         s.push_ident("a");
+       },
+       R"(":: a (=> 1u8 r#type) 'a")"},
+      {"input spans split runs; a joint punct never ends one",
+       [](S& s) {
+         s.push_ident("x");
+         s.push_punct(':', Spacing::Joint);
+         s.push_punct(':', Spacing::Joint, Span{4});
+         s.push_ident("y", Span{5});
+         s.push_punct('\'', Spacing::Joint);
+         s.push_ident("b", Span{6});
+         size_t g = s.open_group(Delimiter::Brace);
+         s.push_punct('=', Spacing::Joint);
+         s.close_group(g);
+       },
+       R"("x" j0 : j4 : i5 y j0 ' i6 b {0 j0 = })"},
+      {"no text form",
+       [](S& s) {
+         s.push_literal("-5", tok::LitKind::Int);
+         s.push_punct('/', Spacing::Joint);
+         s.push_punct('/');
+         size_t g = s.open_group(Delimiter::None);
+         s.push_ident("t");
+         s.close_group(g);
+         s.push_punct('\'');
+       },
+       R"(l0 -5 j0 / "/" {0 "t" } p0 ')"},
+  };
+  for (const Case& c : cases) {
+    S s;
+    c.build(s);
+    std::vector<uint8_t> out;
+    encode_output(s, out);
+    EXPECT_EQ(records(out), c.want) << c.what;
+  }
 }
 
 TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {

@@ -3,7 +3,6 @@
 #include "tokens/literal.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace quote {
@@ -68,162 +67,130 @@ class Env {
 };
 static_assert(std::is_trivially_copyable_v<Value>);
 
+[[noreturn]] void throw_malformed(std::string_view src, Fault f, size_t at) {
+  size_t to = std::min(at + 40, src.size());
+  at = std::min(at, src.size());
+  throw tok::InternalError("quote: malformed template (" + std::string(fault_text(f)) + ") at offset " +
+                           std::to_string(at) + ": `" + std::string(src.substr(at, to - at)) +
+                           (at + 40 < src.size() ? "...`" : "`"));
+}
+
 class Expander {
  public:
-  Expander(std::string_view src, tok::Span span, tok::TokenStream& out, Args args)
-      : src_(src), span_(span), out_(out), args_(args.begin()), n_(args.size()) {
-    if (n_ > kMaxArgs) throw tok::InternalError("quote: more than 64 bindings");
-    for (size_t i = 0; i < n_; ++i)
+  Expander(const detail::Lexed& t, tok::Span span, tok::TokenStream& out, Args args)
+      : t_(t), ops_(t.ops().data()), span_(span), out_(out), names_(t.names().data()) {
+    const Arg* a = args.begin();
+    const size_t n = args.size();
+    if (n > kMaxArgs) throw tok::InternalError("quote: more than 64 bindings");
+    for (size_t i = 0; i < n; ++i)
       for (size_t j = 0; j < i; ++j)
-        if (args_[i].name == args_[j].name)
-          throw tok::InternalError("quote: `#" + std::string(args_[i].name) + "` is bound twice");
+        if (a[i].name == a[j].name) throw tok::InternalError("quote: `#" + std::string(a[i].name) + "` is bound twice");
+    // Every placeholder is bound to one argument, and every argument used.
+    const size_t slots = t.names().size();
+    uint64_t used = 0;
+    for (size_t s = 0; s < slots; ++s) {
+      size_t i = 0;
+      while (i < n && a[i].name != names_[s]) ++i;
+      if (i == n) throw tok::InternalError("quote: placeholder `#" + std::string(names_[s]) + "` is not bound");
+      used |= uint64_t{1} << i;
+      std::memcpy(static_cast<void*>(env_ + s), &a[i].value, sizeof(Value));
+    }
+    for (size_t i = 0; i < n; ++i)
+      if (!(used >> i & 1))
+        throw tok::InternalError("quote: `#" + std::string(a[i].name) + "` is bound but not used by the template");
+    slots_ = slots;
   }
 
   void run() {
-    alignas(Value) unsigned char raw[kMaxArgs * sizeof(Value)];
-    Value* env = reinterpret_cast<Value*>(raw);
-    for (size_t i = 0; i < n_; ++i) std::memcpy(static_cast<void*>(env + i), &args_[i].value, sizeof(Value));
-    if (out_.empty()) out_.reserve(src_.size() / 2 + 8);  // templates run near 3 characters a token
-    emit(0, 0, env, 0);
-    for (size_t i = 0; i < n_; ++i)
-      if (!(used_ >> i & 1))
-        throw tok::InternalError("quote: `#" + std::string(args_[i].name) + "` is bound but not used by the template");
+    if (out_.empty()) out_.reserve(t_.text().size() / 2 + 8);  // templates run near 3 characters a token
+    emit(0, static_cast<uint32_t>(t_.ops().size()), env_);
   }
 
  private:
-  [[noreturn]] void malformed(Fault f, size_t at) const {
-    throw tok::InternalError("quote: malformed template (" + std::string(fault_text(f)) + ") at offset " +
-                             std::to_string(at) + ": `" + excerpt(at, at + 40) + (at + 40 < src_.size() ? "...`" : "`"));
-  }
+  std::string_view text(const detail::Op& o) const { return t_.text().substr(o.begin, o.end - o.begin); }
 
-  std::string excerpt(size_t from, size_t to) const {
-    from = std::min(from, src_.size());
-    to = std::min(to, src_.size());
-    return std::string(src_.substr(from, to - from));
-  }
-
-  std::string_view text(const Lexeme& l) const { return src_.substr(l.begin, l.end - l.begin); }
-
-  size_t lookup(std::string_view name) {
-    for (size_t i = 0; i < n_; ++i) {
-      if (args_[i].name == name) {
-        used_ |= uint64_t{1} << i;
-        return i;
-      }
-    }
-    throw tok::InternalError("quote: placeholder `#" + std::string(name) + "` is not bound");
-  }
-
-  // Expands from `p` up to the delimiter `close` (0: the end of the text);
-  // returns the position past it.
-  size_t emit(size_t p, char close, const Value* env, size_t depth) {
-    if (depth > detail::kMaxDepth) malformed(Fault::TooDeep, p);
-    for (;;) {
-      Lexeme l = detail::lex_one(src_, p);
-      switch (l.kind) {
-        case Lx::End:
-          if (close) malformed(Fault::Unclosed, l.begin);
-          return l.next;
-        case Lx::Error:
-          malformed(l.fault, l.begin);
+  void emit(uint32_t from, uint32_t to, const Value* env) {
+    for (uint32_t i = from; i < to;) {
+      const detail::Op& o = ops_[i];
+      switch (o.kind) {
         case Lx::Ident:
-          out_.push_ident(text(l), span_);
+          out_.push_ident(text(o), span_);
           break;
         case Lx::RawIdent:
-          out_.push_ident(text(l), span_, true);
+          out_.push_ident(text(o), span_, true);
           break;
         case Lx::Lifetime:
           out_.push_punct('\'', tok::Spacing::Joint, span_);
-          out_.push_ident(text(l), span_);
+          out_.push_ident(text(o), span_);
           break;
         case Lx::Punct:
-          out_.push_punct(l.ch, l.sub ? tok::Spacing::Joint : tok::Spacing::Alone, span_);
+          out_.push_punct(o.ch, o.sub ? tok::Spacing::Joint : tok::Spacing::Alone, span_);
           break;
         case Lx::Literal:
-          out_.push_literal(text(l), static_cast<tok::LitKind>(l.sub), span_);
+          out_.push_literal(text(o), static_cast<tok::LitKind>(o.sub), span_);
           break;
         case Lx::Open: {
-          size_t g = out_.open_group(delimiter_of(l.ch), span_);
-          l.next = static_cast<uint32_t>(emit(l.next, detail::closer_of(l.ch), env, depth + 1));
+          size_t g = out_.open_group(delimiter_of(o.ch), span_);
+          emit(i + 1, o.skip, env);
           out_.close_group(g);
-          break;
+          i = o.skip;
+          continue;
         }
-        case Lx::Close:
-          if (l.ch != close) malformed(Fault::Unbalanced, l.begin);
-          return l.next;
-        case Lx::Placeholder: {
-          size_t i = lookup(text(l));
-          if (env[i].is_list())
-            throw tok::InternalError("quote: list `#" + std::string(text(l)) + "` used outside a repetition");
-          env[i].print(out_);
+        case Lx::Placeholder:
+          if (env[o.slot].is_list())
+            throw tok::InternalError("quote: list `#" + std::string(names_[o.slot]) + "` used outside a repetition");
+          env[o.slot].print(out_);
           break;
-        }
         case Lx::RepOpen:
-          l.next = static_cast<uint32_t>(repetition(l.begin, l.next, env, depth + 1));
-          break;
+          repetition(o, i + 1, env);
+          i = o.skip;
+          continue;
+        default:
+          throw tok::InternalError("quote: corrupt template");
       }
-      p = l.next;
+      ++i;
     }
   }
 
-  // `start` at `#(`, `body` just past it; returns the position past the
-  // closing `*`.
-  size_t repetition(size_t start, size_t body, const Value* env, size_t depth) {
+  void repetition(const detail::Op& o, uint32_t body, const Value* env) {
     uint64_t lists = 0;
-    size_t close = body;
-    for (size_t q = body, d = 0;;) {
-      Lexeme l = detail::lex_one(src_, q);
-      if (l.kind == Lx::Error) malformed(l.fault, l.begin);
-      if (l.kind == Lx::End) malformed(Fault::Unclosed, l.begin);
-      if (l.kind == Lx::Placeholder) {
-        size_t i = lookup(text(l));
-        if (env[i].is_list()) lists |= uint64_t{1} << i;
-      } else if (l.kind == Lx::Open || l.kind == Lx::RepOpen) {
-        ++d;
-      } else if (l.kind == Lx::Close && d-- == 0) {
-        if (l.ch != ')') malformed(Fault::Unbalanced, l.begin);
-        close = l.next;
-        break;
-      }
-      q = l.next;
-    }
-    char sep = 0;
-    size_t after = detail::repetition_tail(src_, close, sep);
-    if (after == std::string_view::npos) malformed(Fault::BadRepetition, start);
+    for (size_t s = 0; s < slots_; ++s)
+      if ((o.lists >> s & 1) && env[s].is_list()) lists |= uint64_t{1} << s;
     if (!lists)
-      throw tok::InternalError("quote: repetition `" + excerpt(start, after) + "` uses no list");
+      throw tok::InternalError("quote: repetition `" + std::string(text(o)) + "` uses no list");
 
-    size_t len = 0, first = n_;
-    for (size_t i = 0; i < n_; ++i) {
-      if (!(lists >> i & 1)) continue;
-      size_t n = env[i].size();
-      if (first == n_) {
-        first = i;
+    size_t len = 0, first = slots_;
+    for (size_t s = 0; s < slots_; ++s) {
+      if (!(lists >> s & 1)) continue;
+      size_t n = env[s].size();
+      if (first == slots_) {
+        first = s;
         len = n;
       } else if (n != len) {
-        throw tok::InternalError("quote: lists `#" + std::string(args_[first].name) + "` (" + std::to_string(len) +
-                                 " elements) and `#" + std::string(args_[i].name) + "` (" + std::to_string(n) +
+        throw tok::InternalError("quote: lists `#" + std::string(names_[first]) + "` (" + std::to_string(len) +
+                                 " elements) and `#" + std::string(names_[s]) + "` (" + std::to_string(n) +
                                  " elements) differ in length in one repetition");
       }
     }
 
-    Env cur(env, n_);
+    Env cur(env, slots_);
     Value* vals = cur.data();
     for (size_t k = 0; k < len; ++k) {
-      if (k && sep) out_.push_punct(sep, tok::Spacing::Alone, span_);
-      for (size_t i = 0; i < n_; ++i)
-        if (lists >> i & 1) vals[i] = env[i].at(k);
-      emit(body, ')', vals, depth);
+      if (k && o.ch) out_.push_punct(o.ch, tok::Spacing::Alone, span_);
+      for (size_t s = 0; s < slots_; ++s)
+        if (lists >> s & 1) vals[s] = env[s].at(k);
+      emit(body, o.skip, vals);
     }
-    return after;
   }
 
-  std::string_view src_;
+  const detail::Lexed& t_;
+  const detail::Op* ops_;
   tok::Span span_;
   tok::TokenStream& out_;
-  const Arg* args_;
-  size_t n_;
-  uint64_t used_ = 0;
+  const std::string_view* names_;
+  size_t slots_ = 0;
+  alignas(Value) unsigned char raw_[kMaxArgs * sizeof(Value)];
+  Value* env_ = reinterpret_cast<Value*>(raw_);
 };
 
 bool ident_start(unsigned char c) { return detail::is_ident_start(static_cast<char>(c)) || c >= 0x80; }
@@ -241,19 +208,90 @@ tok::Literal int_literal(uint64_t v, const char* suffix, tok::Span span) {
 
 }  // namespace
 
-void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args) {
-  Expander(t.text(), span, out, args).run();
+namespace detail {
+
+Lexed::Lexed(std::string_view text) : text_(text) {
+  Check c = check(text);
+  if (c.fault != Fault::None) throw_malformed(text, c.fault, c.at);
+  ops_.reserve(text.size() / 3 + 4);
+  build(0, 0, 0);
+  if (names_.size() > kMaxArgs) throw tok::InternalError("quote: more than 64 placeholders");
+  // A name used once, outside every repetition, may hand over its value.
+  std::vector<uint32_t> uses(names_.size());
+  for (const Op& o : ops_)
+    if (o.kind == Lx::Placeholder) ++uses[o.slot];
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    Op& o = ops_[i];
+    if (o.kind == Lx::RepOpen) {
+      for (size_t j = i + 1; j < o.skip; ++j)
+        if (ops_[j].kind == Lx::Placeholder) uses[ops_[j].slot] = 2;
+    }
+  }
+  for (Op& o : ops_)
+    if (o.kind == Lx::Placeholder) o.once = uses[o.slot] == 1;
 }
 
-void quote_into(tok::TokenStream& out, Template t, Args args) { quote_spanned_into(out, tok::Span{}, t, args); }
-
-tok::TokenStream quote_spanned(tok::Span span, Template t, Args args) {
-  tok::TokenStream out;
-  quote_spanned_into(out, span, t, args);
-  return out;
+// Lexes from `p` up to the delimiter `close` (0: the end of the text);
+// returns the position past it.
+uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
+  if (depth > kMaxDepth) throw_malformed(text_, Fault::TooDeep, p);
+  for (;;) {
+    Lexeme l = lex_one(text_, p);
+    Op o;
+    o.kind = l.kind;
+    o.ch = l.ch;
+    o.sub = l.sub;
+    o.begin = l.begin;
+    o.end = l.end;
+    switch (l.kind) {
+      case Lx::End:
+        if (close) throw_malformed(text_, Fault::Unclosed, l.begin);
+        return l.next;
+      case Lx::Error:
+        throw_malformed(text_, l.fault, l.begin);
+      case Lx::Close:
+        if (l.ch != close) throw_malformed(text_, Fault::Unbalanced, l.begin);
+        return l.next;
+      case Lx::Placeholder: {
+        std::string_view name = text_.substr(l.begin, l.end - l.begin);
+        size_t s = 0;
+        while (s < names_.size() && names_[s] != name) ++s;
+        if (s == names_.size()) names_.push_back(name);
+        o.slot = static_cast<uint8_t>(s < kMaxArgs ? s : kMaxArgs);
+        ops_.push_back(o);
+        break;
+      }
+      case Lx::Open:
+      case Lx::RepOpen: {
+        size_t at = ops_.size();
+        ops_.push_back(o);
+        uint32_t after = build(l.next, l.kind == Lx::Open ? closer_of(l.ch) : ')', depth + 1);
+        Op& g = ops_[at];
+        g.skip = static_cast<uint32_t>(ops_.size());
+        if (l.kind == Lx::RepOpen) {
+          char sep = 0;
+          size_t tail = repetition_tail(text_, after, sep);
+          if (tail == std::string_view::npos) throw_malformed(text_, Fault::BadRepetition, l.begin);
+          g.ch = sep;
+          g.end = static_cast<uint32_t>(tail);
+          for (size_t j = at + 1; j < ops_.size(); ++j)
+            if (ops_[j].kind == Lx::Placeholder && ops_[j].slot < kMaxArgs) g.lists |= uint64_t{1} << ops_[j].slot;
+          after = static_cast<uint32_t>(tail);
+        }
+        l.next = after;
+        break;
+      }
+      default:
+        ops_.push_back(o);
+        break;
+    }
+    p = l.next;
+  }
 }
 
-tok::TokenStream quote(Template t, Args args) { return quote_spanned(tok::Span{}, t, args); }
+void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args) { Expander(t, span, out, args).run(); }
+
+}  // namespace detail
 
 tok::Ident ident(std::string_view name, tok::Span span) {
   bool raw = name.size() > 2 && name.substr(0, 2) == "r#";

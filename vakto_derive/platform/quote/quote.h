@@ -465,22 +465,88 @@ consteval void require_valid(std::string_view s) {
 // Template text; a literal is checked while compiling.
 class Template {
  public:
-  consteval Template(const char* s) : text_(s) { detail::require_valid(text_); }
+  consteval Template(const char* s) : text_(s), literal_(true) { detail::require_valid(text_); }
   // Text known only at run time; faults surface when it is expanded.
   static Template dynamic(std::string_view s) { return Template(s, 0); }
   std::string_view text() const { return text_; }
+  // Text with static storage, the same at every expansion from one call.
+  bool literal() const { return literal_; }
 
  private:
-  constexpr Template(std::string_view s, int) : text_(s) {}
+  constexpr Template(std::string_view s, int) : text_(s), literal_(false) {}
   std::string_view text_;
+  bool literal_;
 };
 
 // ------------------------------------------------------------ expansion
 
-tok::TokenStream quote(Template t, Args args = {});
-tok::TokenStream quote_spanned(tok::Span span, Template t, Args args = {});
-void quote_into(tok::TokenStream& out, Template t, Args args = {});
-void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args = {});
+namespace detail {
+
+// One lexeme of a template, lexed ahead of expansion.
+struct Op {
+  Lx kind = Lx::End;  // no Close or End: a group or repetition records its extent
+  char ch = 0;        // as in Lexeme; RepOpen: the separator, 0 for none
+  uint8_t sub = 0;    // as in Lexeme
+  uint8_t slot = 0;   // Placeholder: index into Lexed::names
+  uint8_t once = 0;   // Placeholder: the only use of its name, outside repetitions
+  uint32_t begin = 0, end = 0;  // text as in Lexeme; RepOpen: from `#(` to past `*`
+  uint32_t skip = 0;            // Open, RepOpen: index of the first op after the body
+  uint64_t lists = 0;           // RepOpen: slots named anywhere in the body
+};
+
+// A template lexed once: its ops and the distinct placeholder names in
+// order of first use. Malformed text throws while lexing.
+class Lexed {
+ public:
+  explicit Lexed(std::string_view text);
+  std::string_view text() const { return text_; }
+  const std::vector<Op>& ops() const { return ops_; }
+  const std::vector<std::string_view>& names() const { return names_; }
+
+ private:
+  uint32_t build(uint32_t p, char close, size_t depth);
+  std::string_view text_;
+  std::vector<Op> ops_;
+  std::vector<std::string_view> names_;
+};
+
+void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
+
+// A literal is lexed on its first expansion from a call site, kept in that
+// site's own constant, and only read afterwards (`Site` is unique to each
+// call site); other text is lexed at every call.
+template <class Site>
+void expand_at_site(tok::TokenStream& out, tok::Span span, Template t, Args args) {
+  if (t.literal()) {
+    static const Lexed site(t.text());
+    if (site.text().data() == t.text().data() && site.text().size() == t.text().size())
+      return expand(site, span, out, args);
+  }
+  expand(Lexed(t.text()), span, out, args);
+}
+
+}  // namespace detail
+
+template <class Site = decltype([] {})>
+void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args = {}) {
+  detail::expand_at_site<Site>(out, span, t, args);
+}
+template <class Site = decltype([] {})>
+void quote_into(tok::TokenStream& out, Template t, Args args = {}) {
+  detail::expand_at_site<Site>(out, tok::Span{}, t, args);
+}
+template <class Site = decltype([] {})>
+tok::TokenStream quote_spanned(tok::Span span, Template t, Args args = {}) {
+  tok::TokenStream out;
+  detail::expand_at_site<Site>(out, span, t, args);
+  return out;
+}
+template <class Site = decltype([] {})>
+tok::TokenStream quote(Template t, Args args = {}) {
+  tok::TokenStream out;
+  detail::expand_at_site<Site>(out, tok::Span{}, t, args);
+  return out;
+}
 
 // ------------------------------------------------------ token helpers
 //

@@ -71,4 +71,8 @@ TokenStream Error::to_compile_error() const {
   return out;
 }
 
+void throw_wrong_side(bool wanted_value) {
+  throw tok::InternalError(wanted_value ? "the value of a failed result" : "the error of a successful result");
+}
+
 }  // namespace syn

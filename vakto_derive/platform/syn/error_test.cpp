@@ -9,9 +9,28 @@ namespace {
 using tok::Delimiter;
 using tok::Spacing;
 
-std::shared_ptr<const TokenStream> lex(std::string_view text) {
+SharedTokens lex(std::string_view text) {
   tok::SpanTable table;
   return share(tok::lex(text, table).stream);
+}
+
+// Each side survives copies, moves and assignment across sides, and asking
+// for the side a result does not hold is an internal error, never a read of
+// the wrong member.
+TEST(SynError, ResultHoldsOneSide) {
+  Result<std::vector<Lifetime>> good(std::vector<Lifetime>{Lifetime::from_text("'a")});
+  Result<std::vector<Lifetime>> bad(Error::new_at(Span{3}, "no"));
+  Result<std::vector<Lifetime>> copy = good;
+  EXPECT_TRUE(copy.ok());
+  EXPECT_EQ(copy->front().to_string(), "'a");
+  EXPECT_THROW(copy.error(), tok::InternalError);
+  copy = bad;
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(copy.error().message(), "no");
+  EXPECT_THROW(copy.value(), tok::InternalError);
+  copy = std::move(good);
+  ASSERT_TRUE(copy.ok());
+  EXPECT_EQ(copy.value().size(), 1u);
 }
 
 TEST(SynError, CompileErrorTokens) {

@@ -205,12 +205,12 @@ size_t Parser::find_bracket(const Attribute& a) const {
 
 namespace {
 
-std::shared_ptr<const TokenStream> nonnull(std::shared_ptr<const TokenStream> s) {
+SharedTokens nonnull(SharedTokens s) {
   return s ? std::move(s) : share(TokenStream{});
 }
 
 template <class T, class F>
-Result<T> run(std::shared_ptr<const TokenStream> tokens, F f) {
+Result<T> run(SharedTokens tokens, F f) {
   Parser p(nonnull(std::move(tokens)));
   Cur c = p.top();
   try {
@@ -228,16 +228,16 @@ Result<T> run(std::shared_ptr<const TokenStream> tokens, F f) {
 
 using namespace parse_internal;
 
-Result<DeriveInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens) {
+Result<DeriveInput> parse_derive_input(SharedTokens tokens) {
   return run<DeriveInput>(std::move(tokens), [](const Parser& p, Cur& c) { return p.parse_derive_input(c); });
 }
 
-Result<Path> parse_path(std::shared_ptr<const TokenStream> tokens) {
+Result<Path> parse_path(SharedTokens tokens) {
   return run<Path>(std::move(tokens), [](const Parser& p, Cur& c) { return p.parse_path(c, PathMode::Type); });
 }
 
 // ExprPath: QualifiedPath | '::'? PathSegment ('::' ('<' GenericArgs '>' | PathSegment))*
-Result<ExprPath> parse_expr_path(std::shared_ptr<const TokenStream> tokens) {
+Result<ExprPath> parse_expr_path(SharedTokens tokens) {
   return run<ExprPath>(std::move(tokens), [](const Parser& p, Cur& c) {
     ExprPath e;
     size_t start = c.pos;
@@ -251,16 +251,16 @@ Result<ExprPath> parse_expr_path(std::shared_ptr<const TokenStream> tokens) {
   });
 }
 
-Result<Type> parse_type(std::shared_ptr<const TokenStream> tokens) {
+Result<Type> parse_type(SharedTokens tokens) {
   return run<Type>(std::move(tokens), [](const Parser& p, Cur& c) { return p.parse_type(c, true); });
 }
 
-Result<WhereClause> parse_where_clause(std::shared_ptr<const TokenStream> tokens) {
+Result<WhereClause> parse_where_clause(SharedTokens tokens) {
   return run<WhereClause>(std::move(tokens), [](const Parser& p, Cur& c) { return p.parse_where(c); });
 }
 
 // LifetimesPlus: Lifetime ('+' Lifetime)*
-Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenStream> tokens) {
+Result<std::vector<Lifetime>> parse_lifetimes_plus(SharedTokens tokens) {
   return run<std::vector<Lifetime>>(std::move(tokens), [](const Parser& p, Cur& c) {
     std::vector<Lifetime> out;
     out.push_back(p.parse_lifetime(c));
@@ -272,12 +272,12 @@ Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenSt
   });
 }
 
-Result<std::vector<Attribute>> parse_outer_attributes(std::shared_ptr<const TokenStream> tokens) {
+Result<std::vector<Attribute>> parse_outer_attributes(SharedTokens tokens) {
   return run<std::vector<Attribute>>(std::move(tokens),
                                      [](const Parser& p, Cur& c) { return p.parse_outer_attrs(c); });
 }
 
-Result<std::vector<TypeParamBound>> parse_bounds(std::shared_ptr<const TokenStream> tokens) {
+Result<std::vector<TypeParamBound>> parse_bounds(SharedTokens tokens) {
   return run<std::vector<TypeParamBound>>(
       std::move(tokens), [](const Parser& p, Cur& c) {
         std::vector<TypeParamBound> out;
@@ -295,5 +295,7 @@ Result<Meta> Attribute::parse_meta() const {
     return std::move(e.err);
   }
 }
+
+void SharedTokens::destroy(Block* b) noexcept { delete b; }
 
 }  // namespace syn

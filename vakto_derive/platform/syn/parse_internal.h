@@ -5,7 +5,6 @@
 // point as an internal exception and comes out as a `Result` error.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +45,7 @@ enum class PathMode { Type, Expr, Mod };
 
 class Parser {
  public:
-  explicit Parser(std::shared_ptr<const TokenStream> src) : src_(std::move(src)), t_(src_->tokens()) {}
+  explicit Parser(SharedTokens src) : src_(std::move(src)), t_(src_->tokens()) {}
 
   Cur top() const { return Cur{0, t_.size(), npos}; }
 
@@ -307,7 +306,7 @@ class Parser {
   mutable int depth_ = 0;
 
  private:
-  std::shared_ptr<const TokenStream> src_;
+  SharedTokens src_;
   const std::vector<Token>& t_;
 };
 

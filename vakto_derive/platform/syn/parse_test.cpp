@@ -13,7 +13,7 @@ using tok::Delimiter;
 using tok::Spacing;
 
 // Lexes with a fresh span per token, so that span mix-ups show.
-std::shared_ptr<const TokenStream> lex(std::string_view text) {
+SharedTokens lex(std::string_view text) {
   tok::SpanTable table;
   tok::LexResult r = tok::lex(text, table);
   if (r.error) ADD_FAILURE() << "lex error in: " << text << ": " << r.error->message;

@@ -7,7 +7,7 @@
 namespace syn {
 namespace {
 
-std::shared_ptr<const TokenStream> lex(std::string_view text) {
+SharedTokens lex(std::string_view text) {
   tok::SpanTable table;
   tok::LexResult r = tok::lex(text, table);
   if (r.error) ADD_FAILURE() << "lex error in: " << text;

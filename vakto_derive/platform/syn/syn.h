@@ -7,10 +7,11 @@
 // node is a value: copying one copies its children.
 #pragma once
 
-#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,9 +23,45 @@ using tok::Ident;
 using tok::Span;
 using tok::TokenStream;
 
+// A counted handle to a stream that nodes parsed from it slice into; null
+// when default-made. Not `std::shared_ptr`: its header costs every unit that
+// reads this one a quarter second to compile, and the core runs on one
+// thread, so the count needs no atomics.
+class SharedTokens {
+ public:
+  SharedTokens() = default;
+  explicit SharedTokens(TokenStream s) : p_(new Block{std::move(s), 1}) {}
+  SharedTokens(const SharedTokens& o) noexcept : p_(o.p_) {
+    if (p_) ++p_->refs;
+  }
+  SharedTokens(SharedTokens&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  SharedTokens& operator=(SharedTokens o) noexcept {
+    Block* old = p_;
+    p_ = o.p_;
+    o.p_ = old;
+    return *this;
+  }
+  ~SharedTokens() {
+    if (p_ && --p_->refs == 0) destroy(p_);
+  }
+  const TokenStream* get() const { return p_ ? &p_->stream : nullptr; }
+  const TokenStream& operator*() const { return p_->stream; }
+  const TokenStream* operator->() const { return &p_->stream; }
+  explicit operator bool() const { return p_ != nullptr; }
+  friend bool operator==(const SharedTokens& a, const SharedTokens& b) { return a.p_ == b.p_; }
+
+ private:
+  struct Block {
+    TokenStream stream;
+    size_t refs;
+  };
+  static void destroy(Block* b) noexcept;
+  Block* p_ = nullptr;
+};
+
 // A run of whole token trees [begin, end) of a shared stream.
 struct TokenSlice {
-  std::shared_ptr<const TokenStream> src;
+  SharedTokens src;
   uint32_t begin = 0;
   uint32_t end = 0;
   bool empty() const { return begin == end; }
@@ -55,24 +92,65 @@ struct Error {
   TokenStream to_compile_error() const;
 };
 
-// A parse result: a value or an error.
+// Asking a result for the side it does not hold: an internal error.
+[[noreturn]] void throw_wrong_side(bool wanted_value);
+
+// A parse result: a value or an error. A union rather than `std::variant`,
+// whose machinery costs every unit that instantiates a result for another
+// type a good share of its compile time.
 template <class T>
 class Result {
  public:
-  Result(T value) : v_(std::move(value)) {}
-  Result(Error error) : v_(std::move(error)) {}
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  T& value() { return std::get<0>(v_); }
-  const T& value() const { return std::get<0>(v_); }
+  Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+  Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
+  Result(const Result& o) : ok_(o.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(o.value_);
+    else ::new (static_cast<void*>(&error_)) Error(o.error_);
+  }
+  Result(Result&& o) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(o.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(o.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(o.error_));
+  }
+  Result& operator=(Result o) noexcept(std::is_nothrow_move_constructible_v<T>) {
+    destroy();
+    ok_ = o.ok_;
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(o.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(o.error_));
+    return *this;
+  }
+  ~Result() { destroy(); }
+  bool ok() const { return ok_; }
+  explicit operator bool() const { return ok_; }
+  T& value() {
+    if (!ok_) throw_wrong_side(true);
+    return value_;
+  }
+  const T& value() const {
+    if (!ok_) throw_wrong_side(true);
+    return value_;
+  }
   T& operator*() { return value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
-  Error& error() { return std::get<1>(v_); }
-  const Error& error() const { return std::get<1>(v_); }
+  Error& error() {
+    if (ok_) throw_wrong_side(false);
+    return error_;
+  }
+  const Error& error() const {
+    if (ok_) throw_wrong_side(false);
+    return error_;
+  }
 
  private:
-  std::variant<T, Error> v_;
+  void destroy() noexcept {
+    if (ok_) value_.~T();
+    else error_.~Error();
+  }
+  union {
+    T value_;
+    Error error_;
+  };
+  bool ok_;
 };
 
 // ----------------------------------------------------------------- nodes
@@ -400,20 +478,18 @@ void to_tokens(const DeriveInput& d, TokenStream& out);
 // ----------------------------------------------------------------- parsing
 
 // Entry points; each consumes the whole stream or fails.
-Result<DeriveInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens);
-Result<Path> parse_path(std::shared_ptr<const TokenStream> tokens);  // a type path: `a::B<C>`
-Result<ExprPath> parse_expr_path(std::shared_ptr<const TokenStream> tokens);  // `a::b::<C>`, `<T>::f`
-Result<Type> parse_type(std::shared_ptr<const TokenStream> tokens);
-Result<WhereClause> parse_where_clause(std::shared_ptr<const TokenStream> tokens);  // `where P, P,`
+Result<DeriveInput> parse_derive_input(SharedTokens tokens);
+Result<Path> parse_path(SharedTokens tokens);  // a type path: `a::B<C>`
+Result<ExprPath> parse_expr_path(SharedTokens tokens);  // `a::b::<C>`, `<T>::f`
+Result<Type> parse_type(SharedTokens tokens);
+Result<WhereClause> parse_where_clause(SharedTokens tokens);  // `where P, P,`
 // `'a + 'b`: one or more lifetimes joined by `+`, no trailing `+`.
-Result<std::vector<Lifetime>> parse_lifetimes_plus(std::shared_ptr<const TokenStream> tokens);
+Result<std::vector<Lifetime>> parse_lifetimes_plus(SharedTokens tokens);
 // `#[a] #[b(c)]`: outer attributes only.
-Result<std::vector<Attribute>> parse_outer_attributes(std::shared_ptr<const TokenStream> tokens);
+Result<std::vector<Attribute>> parse_outer_attributes(SharedTokens tokens);
 // A type parameter bound list `A + 'a + ?Sized`, trailing `+` allowed.
-Result<std::vector<TypeParamBound>> parse_bounds(std::shared_ptr<const TokenStream> tokens);
-inline std::shared_ptr<const TokenStream> share(TokenStream s) {
-  return std::make_shared<const TokenStream>(std::move(s));
-}
+Result<std::vector<TypeParamBound>> parse_bounds(SharedTokens tokens);
+inline SharedTokens share(TokenStream s) { return SharedTokens(std::move(s)); }
 
 // --------------------------------------------------------------- visiting
 

@@ -183,7 +183,7 @@ syn::Result<syn::WhereClause> parse_lit_str<syn::WhereClause>(const syn::Lit& s)
 template <>
 syn::Result<BorrowedLifetimes> parse_lit_str<BorrowedLifetimes>(const syn::Lit& s) {
   return parse_spanned<BorrowedLifetimes>(
-      s, [](std::shared_ptr<const tok::TokenStream> tokens) -> syn::Result<BorrowedLifetimes> {
+      s, [](syn::SharedTokens tokens) -> syn::Result<BorrowedLifetimes> {
         syn::Result<std::vector<syn::Lifetime>> lifetimes = syn::parse_lifetimes_plus(tokens);
         if (!lifetimes) return lifetimes.error();
         return BorrowedLifetimes{std::move(lifetimes.value())};

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Writes a crate root of N varied Serialize derives to stdout: plain and
+# Writes a crate root of N varied derives of one trait to stdout: plain and
 # generic structs, tuple and newtype structs, enums in each of the four
-# representations, flattening, skipping, renaming and serialize_with.
+# representations, flattening, skipping, renaming and custom functions.
+# Every type, the support type included, derives DERIVE_PREFIX::Serialize
+# (ser) or DERIVE_PREFIX::Deserialize (de).
 #
-# usage: bench/ser_gen.sh N DERIVE_PATH
+# The two corpora hold the same types. `de` swaps each serializing
+# attribute for its deserializing counterpart, and the two borrowed fields
+# that no deserializer can produce, `&'a U` and `&'static str`, for
+# `Cow<'a, U>` and `String`.
+#
+# usage: bench/corpus.sh N ser|de DERIVE_PREFIX    (e.g. vakto_derive)
 set -euo pipefail
 N=${1:?number of derives}
-D=${2:?derive path}
+MODE=${2:?ser or de}
+P=${3:?derive prefix}
+
+case $MODE in
+ser) T=Serialize ;;
+de) T=Deserialize ;;
+*) echo "corpus.sh: mode is ser or de, not $MODE" >&2; exit 2 ;;
+esac
+D=$P::$T
 
 cat <<RS
 #![allow(dead_code, non_camel_case_types)]
 use std::collections::BTreeMap;
 use std::marker::PhantomData;
 
-// Support types derive through the real plug-in in every variant of the crate.
-#[derive(vakto_derive::Serialize)]
+#[derive($D)]
 pub struct Inner { pub a: u8, pub b: String }
 
 pub trait Assoc { type Out; }
@@ -23,6 +37,10 @@ pub fn is_zero(n: &u32) -> bool { *n == 0 }
 
 pub fn as_hex<S: vakto::Serializer>(v: &u32, s: S) -> Result<S::Ok, S::Error> {
     s.serialize_str(&format!("{:x}", v))
+}
+
+pub fn from_hex<'de, D: vakto::Deserializer<'de>>(d: D) -> Result<u32, D::Error> {
+    <u32 as vakto::Deserialize<'de>>::deserialize(d)
 }
 RS
 
@@ -164,4 +182,12 @@ pub struct Metrics$i<T, const N: usize> {
 RS
   ;;
   esac
-done
+done | if [[ $MODE == de ]]; then
+  sed -e 's/skip_serializing_if = "[^"]*"/default/g' \
+      -e 's/serialize_with = "as_hex"/deserialize_with = "from_hex"/g' \
+      -e 's/skip_serializing\b/skip_deserializing/g' \
+      -e "s/&'a U/std::borrow::Cow<'a, U>/; s/&'static str/String/" \
+      -e "s/T: vakto::Serialize + Clone/T: vakto::Deserialize<'de> + Clone/"
+else
+  cat
+fi

@@ -5,19 +5,22 @@
 # generic and borrowing enums, a flattened struct variant, and a struct now
 # and then.
 #
-# usage: bench/de_enum_gen.sh N DERIVE_PATH
+# Its type names differ from those of bench/corpus.sh, so that one table of
+# precomputed expansions serves both.
+#
+# usage: bench/enum_corpus.sh N DERIVE_PREFIX    (e.g. vakto_derive)
 set -euo pipefail
 N=${1:?number of derives}
-D=${2:?derive path}
+P=${2:?derive prefix}
+D=$P::Deserialize
 
 cat <<RS
 #![allow(dead_code, non_camel_case_types)]
 use std::borrow::Cow;
 use std::collections::BTreeMap;
 
-// Support types derive through the real plug-in in every variant of the crate.
-#[derive(vakto_derive::Deserialize)]
-pub struct Inner { pub a: u8, pub b: String }
+#[derive($D)]
+pub struct EInner { pub a: u8, pub b: String }
 
 pub fn from_hex<'de, D: vakto::Deserializer<'de>>(d: D) -> Result<u32, D::Error> {
     let s: String = vakto::Deserialize::deserialize(d)?;
@@ -35,7 +38,7 @@ for ((i = 0; i < N; i++)); do
 /// Item $i.
 #[derive($D)]
 #[vakto(rename_all = "snake_case")]
-pub enum Command$i {
+pub enum ECommand$i {
     Start,
     Stop(u32),
     Move(i32, i32),
@@ -50,9 +53,9 @@ RS
   1) cat <<RS
 #[derive($D)]
 #[vakto(tag = "type", rename_all = "kebab-case")]
-pub enum Event$i {
+pub enum EEvent$i {
     Started,
-    Payload(Inner),
+    Payload(EInner),
     Moved { from: u32, to: u32, #[vakto(alias = "note")] comment: Option<String> },
     Retried(#[vakto(skip_deserializing)] u32),
     #[vakto(other)]
@@ -63,7 +66,7 @@ RS
   2) cat <<RS
 #[derive($D)]
 #[vakto(tag = "t", content = "c")]
-pub enum Message$i<T> {
+pub enum EMessage$i<T> {
     Ping,
     Data(T),
     Pair(u8, String),
@@ -75,7 +78,7 @@ RS
   3) cat <<RS
 #[derive($D)]
 #[vakto(untagged)]
-pub enum Value$i<'a> {
+pub enum EValue$i<'a> {
     Null,
     Flag(bool),
     Number(i64),
@@ -89,7 +92,7 @@ RS
   4) cat <<RS
 #[derive($D)]
 #[vakto(tag = "kind", content = "data", deny_unknown_fields, rename = "Shape")]
-pub enum Shape$i {
+pub enum EShape$i {
     Empty,
     Circle(f64),
     Rect { w: u32, h: u32 },
@@ -100,7 +103,7 @@ RS
   ;;
   5) cat <<RS
 #[derive($D)]
-pub enum Record$i<T> {
+pub enum ERecord$i<T> {
     Plain { id: u32, value: T },
     Extended {
         id: u32,
@@ -114,7 +117,7 @@ RS
   6) cat <<RS
 #[derive($D)]
 #[vakto(tag = "op")]
-pub enum Patch$i<'a> {
+pub enum EPatch$i<'a> {
     Add { path: &'a str, value: u32 },
     Remove { path: &'a str },
     Replace { path: &'a str, #[vakto(borrow)] from: Cow<'a, str>, to: u32 },
@@ -124,7 +127,7 @@ RS
   7) cat <<RS
 #[derive($D)]
 #[vakto(untagged)]
-pub enum Either$i<L, R> {
+pub enum EEither$i<L, R> {
     Left(L),
     Right(R),
     Both(L, R),
@@ -134,7 +137,7 @@ RS
   8) cat <<RS
 #[derive($D)]
 #[vakto(rename_all = "SCREAMING_SNAKE_CASE")]
-pub enum Level$i {
+pub enum ELevel$i {
     Trace,
     Debug,
     Info,
@@ -147,7 +150,7 @@ RS
   ;;
   9) cat <<RS
 #[derive($D)]
-pub struct Envelope$i<T> {
+pub struct EEnvelope$i<T> {
     pub id: u64,
     pub payload: T,
     #[vakto(default)]
