@@ -1,5 +1,6 @@
 #include "bridge/codec.h"
 
+#include <cstring>
 #include <limits>
 
 #include "tokens/literal.h"
@@ -23,10 +24,10 @@ class Reader {
     p_ += 4;
     return true;
   }
-  bool text(std::string& s) {
+  bool text(tok::Text& s) {
     uint32_t n;
     if (!u32(n) || static_cast<size_t>(end_ - p_) < n) return false;
-    s.assign(reinterpret_cast<const char*>(p_), n);
+    s.assign(std::string_view(reinterpret_cast<const char*>(p_), n));
     p_ += n;
     return true;
   }
@@ -44,7 +45,7 @@ void put_u32(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(uint8_t(v >> 24));
 }
 
-void put_text(std::vector<uint8_t>& out, const std::string& s) {
+void put_text(std::vector<uint8_t>& out, std::string_view s) {
   if (s.size() > std::numeric_limits<uint32_t>::max()) throw tok::InternalError("token text too long for the bridge");
   put_u32(out, static_cast<uint32_t>(s.size()));
   out.insert(out.end(), s.begin(), s.end());
@@ -134,7 +135,8 @@ Decoded decode_input(const uint8_t* data, size_t len) {
         if (!r.byte(ch)) return fail("truncated punctuation");
         t.kind = tok::Kind::Punct;
         t.sub = static_cast<uint8_t>(tag == kJoint ? tok::Spacing::Joint : tok::Spacing::Alone);
-        t.text.assign(1, static_cast<char>(ch));
+        const char c = static_cast<char>(ch);
+        t.text.assign(std::string_view(&c, 1));
         break;
       }
       case kLiteral:
@@ -188,65 +190,87 @@ bool fits_text_run(const tok::Token& t, const tok::Token* next, bool next_ok) {
   return false;
 }
 
-const char* run_opener(tok::Delimiter d) {
-  return d == tok::Delimiter::Parenthesis ? "(" : d == tok::Delimiter::Brace ? "{" : "[";
+
+// Writes into room reserved ahead: the output is sized once from a bound.
+struct Writer {
+  uint8_t* p;
+  void byte(uint8_t b) { *p++ = b; }
+  void u32(uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+    p += 4;
+  }
+  void bytes(std::string_view s) {
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
+    p += s.size();
+  }
+  void text(std::string_view s) {
+    u32(static_cast<uint32_t>(s.size()));
+    bytes(s);
+  }
+};
+
+char run_opener(tok::Delimiter d) {
+  return d == tok::Delimiter::Parenthesis ? '(' : d == tok::Delimiter::Brace ? '{' : '[';
 }
-const char* run_closer(tok::Delimiter d) {
-  return d == tok::Delimiter::Parenthesis ? ")" : d == tok::Delimiter::Brace ? "}" : "]";
+char run_closer(tok::Delimiter d) {
+  return d == tok::Delimiter::Parenthesis ? ')' : d == tok::Delimiter::Brace ? '}' : ']';
 }
 
-// Tokens [from, to), whole trees, as text; no recursion.
-void put_run(std::vector<uint8_t>& out, const tok::TokenStream& s, size_t from, size_t to) {
-  out.push_back(kText);
-  const size_t at = out.size();
-  put_u32(out, 0);
-  std::vector<size_t> ends;
-  std::vector<tok::Delimiter> delims;
-  auto put = [&](std::string_view text) { out.insert(out.end(), text.begin(), text.end()); };
+// Tokens [from, to), whole trees, as text; no recursion. `open` (the
+// groups open, by index) is scratch.
+void put_run(Writer& w, const tok::TokenStream& s, size_t from, size_t to, std::vector<size_t>& open) {
+  w.byte(kText);
+  uint8_t* const at = w.p;
+  w.p += 4;
+  open.clear();
   bool glue = true;  // no space before the next token
   for (size_t i = from;; ++i) {
-    while (!ends.empty() && ends.back() == i) {
-      put(run_closer(delims.back()));
-      ends.pop_back();
-      delims.pop_back();
+    while (!open.empty() && s[open.back()].next(open.back()) == i) {
+      w.byte(static_cast<uint8_t>(run_closer(s[open.back()].delimiter())));
+      open.pop_back();
       glue = false;
     }
     if (i == to) break;
     const tok::Token& t = s[i];
-    if (!glue) out.push_back(' ');
+    if (!glue) w.byte(' ');
     glue = false;
     switch (t.kind) {
       case tok::Kind::Ident:
-        if (t.raw()) put("r#");
-        put(t.text);
+        if (t.raw()) w.bytes("r#");
+        w.bytes(t.text);
         break;
       case tok::Kind::Punct:
-        out.push_back(static_cast<uint8_t>(t.text[0]));
+        w.byte(static_cast<uint8_t>(t.text[0]));
         glue = t.spacing() == tok::Spacing::Joint;
         break;
       case tok::Kind::Literal:
-        put(t.text);
+        w.bytes(t.text);
         break;
       case tok::Kind::Group:
-        put(run_opener(t.delimiter()));
-        ends.push_back(t.next(i));
-        delims.push_back(t.delimiter());
+        w.byte(static_cast<uint8_t>(run_opener(t.delimiter())));
+        open.push_back(i);
         glue = true;
         break;
     }
   }
-  const size_t len = out.size() - at - 4;
+  const size_t len = static_cast<size_t>(w.p - at) - 4;
   if (len > std::numeric_limits<uint32_t>::max()) throw tok::InternalError("token text too long for the bridge");
-  for (int k = 0; k < 4; ++k) out[at + k] = static_cast<uint8_t>(len >> (8 * k));
+  for (int k = 0; k < 4; ++k) at[k] = static_cast<uint8_t>(len >> (8 * k));
 }
 
 }  // namespace
 
 void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
   const size_t n = s.size();
-  // The structure is checked first.
+  // The structure is checked first, and the size of the output bounded:
+  // a record is at most a tag, a span, a length and the text; in a run a
+  // token is at most its text, `r#`, a space and its closing delimiter.
   // last[i]: token i ends the body of its group (or the stream).
   std::vector<uint8_t> last(n, 0);
+  size_t bound = 0;
   {
     std::vector<size_t> ends;
     for (size_t i = 0; i < n; ++i) {
@@ -259,7 +283,10 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
         ends.push_back(t.next(i));
       } else if (t.is_punct() && t.text.size() != 1) {
         throw tok::InternalError("punctuation token without exactly one character");
+      } else if (t.text.size() > std::numeric_limits<uint32_t>::max()) {
+        throw tok::InternalError("token text too long for the bridge");
       }
+      bound += 14 + t.text.size();
       if (t.next(i) == end) last[i] = 1;
     }
   }
@@ -274,11 +301,14 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
   for (size_t i = 0; i < n; ++i) ok_before[i + 1] = ok_before[i] + ok[i];
   auto text_tree = [&](size_t i) { return ok_before[s[i].next(i)] - ok_before[i] == s[i].next(i) - i; };
 
-  out.reserve(out.size() + n * 8);
+  const size_t start = out.size();
+  out.resize(start + bound);
+  Writer w{out.data() + start};
   std::vector<size_t> ends;  // one past the body of each open group
+  std::vector<size_t> scratch;
   for (size_t i = 0;;) {
     while (!ends.empty() && ends.back() == i) {
-      out.push_back(kClose);
+      w.byte(kClose);
       ends.pop_back();
     }
     if (i == n) break;
@@ -286,7 +316,7 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
     if (text_tree(i)) {
       size_t j = i;
       while (j < end && text_tree(j)) j = s[j].next(j);
-      put_run(out, s, i, j);
+      put_run(w, s, i, j, scratch);
       i = j;
       continue;
     }
@@ -299,17 +329,18 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
       case tok::Kind::Group: tag = static_cast<uint8_t>(kGroup + static_cast<uint8_t>(t.delimiter())); break;
       default: throw tok::InternalError("token of unknown kind");
     }
-    out.push_back(tag);
-    put_u32(out, t.span.id);
+    w.byte(tag);
+    w.u32(t.span.id);
     if (t.is_group()) {
       ends.push_back(t.next(i));
     } else if (t.is_punct()) {
-      out.push_back(static_cast<uint8_t>(t.text[0]));
+      w.byte(static_cast<uint8_t>(t.text[0]));
     } else {
-      put_text(out, t.text);
+      w.text(t.text);
     }
     ++i;
   }
+  out.resize(static_cast<size_t>(w.p - out.data()));
 }
 
 std::vector<uint8_t> encode_input(const tok::TokenStream& s) {

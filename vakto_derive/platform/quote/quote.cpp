@@ -108,26 +108,32 @@ class Expander {
 
  private:
   std::string_view text(const detail::Op& o) const { return t_.text().substr(o.begin, o.end - o.begin); }
+  tok::Text token_text(const detail::Op& o) const {
+    return t_.lasting() ? tok::Text::borrowed(text(o)) : tok::Text(text(o));
+  }
+  void push(tok::Kind kind, uint8_t sub, const detail::Op& o) {
+    out_.push_token(tok::Token{kind, sub, span_, 0, token_text(o)});
+  }
 
   void emit(uint32_t from, uint32_t to, const Value* env) {
     for (uint32_t i = from; i < to;) {
       const detail::Op& o = ops_[i];
       switch (o.kind) {
         case Lx::Ident:
-          out_.push_ident(text(o), span_);
+          push(tok::Kind::Ident, 0, o);
           break;
         case Lx::RawIdent:
-          out_.push_ident(text(o), span_, true);
+          push(tok::Kind::Ident, 1, o);
           break;
         case Lx::Lifetime:
           out_.push_punct('\'', tok::Spacing::Joint, span_);
-          out_.push_ident(text(o), span_);
+          push(tok::Kind::Ident, 0, o);
           break;
         case Lx::Punct:
-          out_.push_punct(o.ch, o.sub ? tok::Spacing::Joint : tok::Spacing::Alone, span_);
+          out_.push_token(tok::Token{tok::Kind::Punct, o.sub, span_, 0, tok::Text(o.ch)});
           break;
         case Lx::Literal:
-          out_.push_literal(text(o), static_cast<tok::LitKind>(o.sub), span_);
+          push(tok::Kind::Literal, o.sub, o);
           break;
         case Lx::Open: {
           size_t g = out_.open_group(delimiter_of(o.ch), span_);
@@ -210,7 +216,7 @@ tok::Literal int_literal(uint64_t v, const char* suffix, tok::Span span) {
 
 namespace detail {
 
-Lexed::Lexed(std::string_view text) : text_(text) {
+Lexed::Lexed(std::string_view text, bool lasting) : text_(text), lasting_(lasting) {
   Check c = check(text);
   if (c.fault != Fault::None) throw_malformed(text, c.fault, c.at);
   ops_.reserve(text.size() / 3 + 4);

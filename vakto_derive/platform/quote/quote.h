@@ -498,14 +498,17 @@ struct Op {
 // order of first use. Malformed text throws while lexing.
 class Lexed {
  public:
-  explicit Lexed(std::string_view text);
+  // `lasting`: the text outlives every stream, so tokens may borrow it.
+  explicit Lexed(std::string_view text, bool lasting = false);
   std::string_view text() const { return text_; }
+  bool lasting() const { return lasting_; }
   const std::vector<Op>& ops() const { return ops_; }
   const std::vector<std::string_view>& names() const { return names_; }
 
  private:
   uint32_t build(uint32_t p, char close, size_t depth);
   std::string_view text_;
+  bool lasting_;
   std::vector<Op> ops_;
   std::vector<std::string_view> names_;
 };
@@ -518,7 +521,7 @@ void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
 template <class Site>
 void expand_at_site(tok::TokenStream& out, tok::Span span, Template t, Args args) {
   if (t.literal()) {
-    static const Lexed site(t.text());
+    static const Lexed site(t.text(), true);
     if (site.text().data() == t.text().data() && site.text().size() == t.text().size())
       return expand(site, span, out, args);
   }

@@ -1,6 +1,25 @@
 #include "tokens/token.h"
 
+#include <limits>
+#include <new>
+#include <ostream>
+
 namespace tok {
+
+void Text::set_shared(std::string_view s) {
+  if (s.size() > std::numeric_limits<uint32_t>::max()) throw InternalError("token text longer than 4 GiB");
+  char* block = static_cast<char*>(::operator new(sizeof(size_t) + s.size()));
+  *reinterpret_cast<size_t*>(block) = 1;
+  std::memcpy(block + sizeof(size_t), s.data(), s.size());
+  set_far(block + sizeof(size_t), s.size(), kShared);
+}
+
+void Text::release() {
+  size_t* r = refs();
+  if (--*r == 0) ::operator delete(static_cast<void*>(r));
+}
+
+std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
 const Token& TreeRef::token() const { return (*stream)[index]; }
 
@@ -12,21 +31,11 @@ TokenStream TreeRef::body() const {
 }
 
 void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
-  Token t;
-  t.kind = Kind::Ident;
-  t.sub = raw ? 1 : 0;
-  t.span = span;
-  t.text.assign(name);
-  toks_.push_back(std::move(t));
+  toks_.push_back(Token{Kind::Ident, static_cast<uint8_t>(raw ? 1 : 0), span, 0, Text(name)});
 }
 
 void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
-  Token t;
-  t.kind = Kind::Punct;
-  t.sub = static_cast<uint8_t>(spacing);
-  t.span = span;
-  t.text.assign(1, ch);
-  toks_.push_back(std::move(t));
+  toks_.push_back(Token{Kind::Punct, static_cast<uint8_t>(spacing), span, 0, Text(ch)});
 }
 
 void TokenStream::push_puncts(std::string_view chars, Span span) {
@@ -35,12 +44,7 @@ void TokenStream::push_puncts(std::string_view chars, Span span) {
 }
 
 void TokenStream::push_literal(std::string_view text, LitKind kind, Span span) {
-  Token t;
-  t.kind = Kind::Literal;
-  t.sub = static_cast<uint8_t>(kind);
-  t.span = span;
-  t.text.assign(text);
-  toks_.push_back(std::move(t));
+  toks_.push_back(Token{Kind::Literal, static_cast<uint8_t>(kind), span, 0, Text(text)});
 }
 
 size_t TokenStream::open_group(Delimiter delim, Span span) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +38,118 @@ enum class LitKind : uint8_t {
   Str, RawStr, ByteStr, RawByteStr, CStr, RawCStr, Char, Byte, Int, Float, Err
 };
 
+// The immutable text of a token. Short text lives inside; longer text is
+// either borrowed from storage that outlives every stream (a template's
+// literal) or held in one counted block shared by all copies, so copying a
+// token never allocates and never copies characters beyond the first 15.
+class Text {
+ public:
+  Text() = default;
+  Text(const char* s) : Text(std::string_view(s)) {}
+  explicit Text(std::string_view s) { set(s); }
+  explicit Text(char c) : raw_{c}, tag_(1) {}
+  // Text with static storage, not copied.
+  static Text borrowed(std::string_view s) {
+    if (s.size() <= kInline) return Text(s);
+    Text t;
+    t.set_far(s.data(), s.size(), kBorrowed);
+    return t;
+  }
+  Text(const Text& o) noexcept : raw_{}, tag_(o.tag_) {
+    std::memcpy(raw_, o.raw_, sizeof raw_);
+    if (tag_ == kShared) ++*refs();
+  }
+  Text(Text&& o) noexcept : raw_{}, tag_(o.tag_) {
+    std::memcpy(raw_, o.raw_, sizeof raw_);
+    o.tag_ = 0;
+  }
+  Text& operator=(const Text& o) noexcept {
+    if (this != &o) {
+      Text copy(o);
+      swap(copy);
+    }
+    return *this;
+  }
+  Text& operator=(Text&& o) noexcept {
+    Text moved(static_cast<Text&&>(o));
+    swap(moved);
+    return *this;
+  }
+  ~Text() {
+    if (tag_ == kShared) release();
+  }
+
+  void assign(std::string_view s) { *this = Text(s); }
+
+  const char* data() const { return tag_ <= kInline ? raw_ : far_ptr(); }
+  size_t size() const {
+    if (tag_ <= kInline) return tag_;
+    uint32_t n;
+    std::memcpy(&n, raw_ + sizeof(const char*), sizeof n);
+    return n;
+  }
+  bool empty() const { return size() == 0; }
+  std::string_view view() const { return std::string_view(data(), size()); }
+  operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+  char operator[](size_t i) const { return data()[i]; }
+  char front() const { return data()[0]; }
+  char back() const { return data()[size() - 1]; }
+  const char* begin() const { return data(); }
+  const char* end() const { return data() + size(); }
+
+  friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+  friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const Text& a, const char* b) { return a.view() == std::string_view(b); }
+  friend bool operator==(const Text& a, const std::string& b) { return a.view() == std::string_view(b); }
+  friend std::string operator+(std::string a, const Text& b) { return a.append(b.view()); }
+  friend std::string operator+(const char* a, const Text& b) { return std::string(a).append(b.view()); }
+  friend std::string operator+(const Text& a, std::string_view b) { return std::string(a.view()).append(b); }
+  friend std::string operator+(const Text& a, const char* b) { return std::string(a.view()).append(b); }
+  friend std::ostream& operator<<(std::ostream& os, const Text& t);
+
+ private:
+  static constexpr uint8_t kInline = 15;
+  static constexpr uint8_t kBorrowed = 16;
+  static constexpr uint8_t kShared = 17;
+
+  void set(std::string_view s) {
+    if (s.size() <= kInline) {
+      if (!s.empty()) std::memcpy(raw_, s.data(), s.size());
+      tag_ = static_cast<uint8_t>(s.size());
+    } else {
+      set_shared(s);
+    }
+  }
+  void set_shared(std::string_view s);
+  void release();
+  void set_far(const char* p, size_t n, uint8_t tag) {
+    const uint32_t len = static_cast<uint32_t>(n);
+    std::memcpy(raw_, &p, sizeof p);
+    std::memcpy(raw_ + sizeof p, &len, sizeof len);
+    tag_ = tag;
+  }
+  const char* far_ptr() const {
+    const char* p;
+    std::memcpy(&p, raw_, sizeof p);
+    return p;
+  }
+  // A shared block: the count, then the characters.
+  size_t* refs() const { return reinterpret_cast<size_t*>(const_cast<char*>(far_ptr()) - sizeof(size_t)); }
+  void swap(Text& o) noexcept {
+    char r[sizeof raw_];
+    std::memcpy(r, raw_, sizeof raw_);
+    std::memcpy(raw_, o.raw_, sizeof raw_);
+    std::memcpy(o.raw_, r, sizeof raw_);
+    uint8_t t = tag_;
+    tag_ = o.tag_;
+    o.tag_ = t;
+  }
+
+  alignas(8) char raw_[kInline] = {};
+  uint8_t tag_ = 0;  // <= kInline: the length of inline text
+};
+
 struct Token {
   Kind kind = Kind::Ident;
   // Ident: 1 when raw (`r#` is not part of `text`); Punct: Spacing;
@@ -46,7 +160,7 @@ struct Token {
   uint32_t extent = 0;
   // Ident: the name without `r#`; Punct: the one character; Literal: the
   // source text, suffix included; Group: empty.
-  std::string text;
+  Text text;
 
   bool is_ident() const { return kind == Kind::Ident; }
   bool is_punct() const { return kind == Kind::Punct; }
@@ -61,6 +175,8 @@ struct Token {
   // Index just past this tree, when the token sits at index `at`.
   size_t next(size_t at) const { return at + 1 + extent; }
 };
+
+static_assert(sizeof(Token) == 32);
 
 // Typed values of single tokens, for syntax nodes and templates.
 struct Ident {
