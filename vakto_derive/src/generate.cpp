@@ -1,5 +1,7 @@
 #include "generate.h"
 
+#include "internals/internals.h"
+
 namespace vakto_derive {
 
 namespace {
@@ -17,14 +19,8 @@ tok::Span field_span(const internals::ast::Field& field) {
   return first_token_span(f.ty.tokens);
 }
 
-syn::Path ident_path(const tok::Ident& id) {
-  syn::Path p;
-  p.segments.push_back(syn::PathSegment{id, {}});
-  return p;
-}
-
 syn::Path target_path(const internals::ast::Container& cont) {
-  return cont.attrs.remote() ? *cont.attrs.remote() : ident_path(cont.ident);
+  return cont.attrs.remote() ? *cont.attrs.remote() : internals::ident_path(cont.ident);
 }
 
 std::string last_segment_name(const syn::Path& path) {

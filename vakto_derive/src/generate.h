@@ -29,8 +29,6 @@ using TypeRef = Ref<syn::Type>;
 // that an unsatisfied trait bound is reported at that field.
 tok::Span field_span(const internals::ast::Field& field);
 
-// A one-segment path of `id`, keeping its span.
-syn::Path ident_path(const tok::Ident& id);
 // `this` of a generator's parameters: the remote path, or the container's name.
 syn::Path target_path(const internals::ast::Container& cont);
 // The last segment of `path`, as written: messages name the Rust type.

@@ -224,13 +224,16 @@ fn delimiter_code(d: Delimiter) -> u8 {
     }
 }
 
+/// The little-endian `u32` at `at`, if the buffer holds one there.
+fn read_u32(bytes: &[u8], at: usize) -> Option<usize> {
+    let b = bytes.get(at..at + 4)?;
+    Some(u32::from_le_bytes([b[0], b[1], b[2], b[3]]) as usize)
+}
+
 /// The length-prefixed UTF-8 text at `at`, and the position after it.
 fn read_text(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
     let malformed = |at: usize| format!("malformed output buffer at byte {}", at);
-    if bytes.len() - at < 4 {
-        return Err(malformed(at));
-    }
-    let len = u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize;
+    let len = read_u32(bytes, at).ok_or_else(|| malformed(at))?;
     let at = at + 4;
     if bytes.len() - at < len {
         return Err(malformed(at));
@@ -274,12 +277,6 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
     let mut at = 0;
     let n = bytes.len();
     let malformed = |at: usize| format!("malformed output buffer at byte {at}");
-    let read_u32 = |at: usize| -> Option<usize> {
-        if n - at < 4 {
-            return None;
-        }
-        Some(u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]]) as usize)
-    };
     while at < n {
         let tag = bytes[at];
         at += 1;
@@ -306,7 +303,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             top.pieces.push(parsed);
             continue;
         }
-        let id = read_u32(at).ok_or_else(|| malformed(at))?;
+        let id = read_u32(bytes, at).ok_or_else(|| malformed(at))?;
         at += 4;
         let span = if id < spans.len() { spans[id] } else { Span::call_site() };
         let tree = match tag {

@@ -190,7 +190,6 @@ bool fits_text_run(const tok::Token& t, const tok::Token* next, bool next_ok) {
   return false;
 }
 
-
 // Writes into room reserved ahead: the output is sized once from a bound.
 struct Writer {
   uint8_t* p;

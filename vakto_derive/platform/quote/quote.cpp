@@ -222,19 +222,6 @@ Lexed::Lexed(std::string_view text, bool lasting) : text_(text), lasting_(lastin
   ops_.reserve(text.size() / 3 + 4);
   build(0, 0, 0);
   if (names_.size() > kMaxArgs) throw tok::InternalError("quote: more than 64 placeholders");
-  // A name used once, outside every repetition, may hand over its value.
-  std::vector<uint32_t> uses(names_.size());
-  for (const Op& o : ops_)
-    if (o.kind == Lx::Placeholder) ++uses[o.slot];
-  for (size_t i = 0; i < ops_.size(); ++i) {
-    Op& o = ops_[i];
-    if (o.kind == Lx::RepOpen) {
-      for (size_t j = i + 1; j < o.skip; ++j)
-        if (ops_[j].kind == Lx::Placeholder) uses[ops_[j].slot] = 2;
-    }
-  }
-  for (Op& o : ops_)
-    if (o.kind == Lx::Placeholder) o.once = uses[o.slot] == 1;
 }
 
 // Lexes from `p` up to the delimiter `close` (0: the end of the text);

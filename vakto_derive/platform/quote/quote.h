@@ -488,7 +488,6 @@ struct Op {
   char ch = 0;        // as in Lexeme; RepOpen: the separator, 0 for none
   uint8_t sub = 0;    // as in Lexeme
   uint8_t slot = 0;   // Placeholder: index into Lexed::names
-  uint8_t once = 0;   // Placeholder: the only use of its name, outside repetitions
   uint32_t begin = 0, end = 0;  // text as in Lexeme; RepOpen: from `#(` to past `*`
   uint32_t skip = 0;            // Open, RepOpen: index of the first op after the body
   uint64_t lists = 0;           // RepOpen: slots named anywhere in the body

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "de/de_testing.h"
+#include "internals/internals.h"
 
 namespace vakto_derive::de {
 namespace {
@@ -75,7 +76,7 @@ TEST(DeMissing, VariantWrappersUnwrapByTheDeclaredStyle) {
       {"()", "|__wrap| E::U"},
   };
   syn::ExprPath f;
-  f.path = ident_path(tok::Ident{"f", false, {}});
+  f.path = internals::ident_path(tok::Ident{"f", false, {}});
   for (size_t i = 0; i < m->data.variants.size(); ++i) {
     const VariantWrapper w = wrap_deserialize_variant_with(*m.params, m->data.variants[i], f);
     EXPECT_NE(testing::str(w.items).find(code(std::string("value: ") + expected[i][0] + ",")), std::string::npos);

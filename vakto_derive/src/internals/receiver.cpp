@@ -8,6 +8,12 @@ namespace {
 
 bool is_self(const tok::Token& t) { return t.is_ident("Self"); }
 
+bool mentions_self(const tok::TokenStream& s, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i)
+    if (is_self(s[i])) return true;
+  return false;
+}
+
 bool path_goes_on(const tok::TokenStream& s, size_t i) {
   return i + 1 < s.size() && s[i].is_punct(':') && s[i].spacing() == tok::Spacing::Joint && s[i + 1].is_punct(':');
 }
@@ -50,10 +56,12 @@ tok::TokenStream replace_self(const tok::TokenStream& ty, const tok::TokenStream
 }
 
 void to_tokens(const TypeInItem& t, tok::TokenStream& out) {
+  // A parsed type is read where it lies, so the common type without `Self`
+  // is printed once, straight into `out`.
+  const syn::TokenSlice& slice = t.ty->tokens;
+  if (!slice.empty() && !mentions_self(*slice.src, slice.begin, slice.end)) return to_tokens(*t.ty, out);
   tok::TokenStream ty = tok::to_token_stream(*t.ty);
-  bool has_self = false;
-  for (const tok::Token& token : ty.tokens()) has_self = has_self || is_self(token);
-  if (!has_self) {
+  if (!mentions_self(ty, 0, ty.size())) {
     out.append(ty);
     return;
   }
