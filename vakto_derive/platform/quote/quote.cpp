@@ -284,6 +284,22 @@ uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args) { Expander(t, span, out, args).run(); }
 
+const Lexed* lex_lasting(Template t) { return t.literal() ? new Lexed(t.text(), true) : nullptr; }
+
+void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args) {
+  // One site may be handed different templates (a function forwarding its
+  // own `Template` parameter); only the first is kept.
+  if (site && site->text().data() == t.text().data() && site->text().size() == t.text().size())
+    return expand(*site, span, out, args);
+  expand(Lexed(t.text()), span, out, args);
+}
+
+tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args args) {
+  tok::TokenStream out;
+  expand_from(site, out, span, t, args);
+  return out;
+}
+
 }  // namespace detail
 
 tok::Ident ident(std::string_view name, tok::Span span) {

@@ -73,14 +73,13 @@ struct VTable {
   size_t (*size)(const void*);                    // lists
   Value (*at)(const void*, size_t);               // lists
 };
-template <class T> const VTable* vtable_of();
 }  // namespace detail
 
 // A type-erased reference to a bindable value.
 class Value {
  public:
   template <Bindable T>
-  Value(const T& v) : obj_(&v), vt_(detail::vtable_of<T>()) {}
+  Value(const T& v);
 
   bool is_list() const { return vt_->size != nullptr; }
   void print(tok::TokenStream& out) const { vt_->print(obj_, out); }
@@ -107,17 +106,18 @@ size_t list_size(const void* p) { return static_cast<const T*>(p)->size(); }
 template <class T>
 Value list_at(const void* p, size_t i) { return Value((*static_cast<const T*>(p))[i]); }
 
+// A constant, so that binding a value costs two stores, not a call.
 template <class T>
-const VTable* vtable_of() {
-  if constexpr (is_vector<T>::value) {
-    static constexpr VTable vt{nullptr, &list_size<T>, &list_at<T>};
-    return &vt;
-  } else {
-    static constexpr VTable vt{&print_one<T>, nullptr, nullptr};
-    return &vt;
-  }
+constexpr VTable make_vtable() {
+  if constexpr (is_vector<T>::value) return VTable{nullptr, &list_size<T>, &list_at<T>};
+  else return VTable{&print_one<T>, nullptr, nullptr};
 }
+template <class T>
+inline constexpr VTable vtable_of = make_vtable<T>();
 }  // namespace detail
+
+template <Bindable T>
+Value::Value(const T& v) : obj_(&v), vt_(&detail::vtable_of<T>) {}
 
 struct Arg {
   std::string_view name;  // without `#`
@@ -514,40 +514,38 @@ class Lexed {
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
 
-// A literal is lexed on its first expansion from a call site, kept in that
-// site's own constant, and only read afterwards (`Site` is unique to each
-// call site); other text is lexed at every call.
+// A literal's lexing, kept for the life of the process: made once per call
+// site and never changed or freed.
+const Lexed* lex_lasting(Template t);
+// Expands `t` through `site` when that is `t`'s lexing, else lexes it now.
+void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args);
+tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args args);
+
+// The lexing of a call site's literal (`Site` is unique to each call site).
+// Only this guarded pointer is made per site; all else is compiled once.
 template <class Site>
-void expand_at_site(tok::TokenStream& out, tok::Span span, Template t, Args args) {
-  if (t.literal()) {
-    static const Lexed site(t.text(), true);
-    if (site.text().data() == t.text().data() && site.text().size() == t.text().size())
-      return expand(site, span, out, args);
-  }
-  expand(Lexed(t.text()), span, out, args);
+const Lexed* at_site(Template t) {
+  static const Lexed* const site = lex_lasting(t);
+  return site;
 }
 
 }  // namespace detail
 
 template <class Site = decltype([] {})>
-void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args = {}) {
-  detail::expand_at_site<Site>(out, span, t, args);
+[[gnu::always_inline]] inline void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args = {}) {
+  detail::expand_from(detail::at_site<Site>(t), out, span, t, args);
 }
 template <class Site = decltype([] {})>
-void quote_into(tok::TokenStream& out, Template t, Args args = {}) {
-  detail::expand_at_site<Site>(out, tok::Span{}, t, args);
+[[gnu::always_inline]] inline void quote_into(tok::TokenStream& out, Template t, Args args = {}) {
+  detail::expand_from(detail::at_site<Site>(t), out, tok::Span{}, t, args);
 }
 template <class Site = decltype([] {})>
-tok::TokenStream quote_spanned(tok::Span span, Template t, Args args = {}) {
-  tok::TokenStream out;
-  detail::expand_at_site<Site>(out, span, t, args);
-  return out;
+[[gnu::always_inline]] inline tok::TokenStream quote_spanned(tok::Span span, Template t, Args args = {}) {
+  return detail::expand_new(detail::at_site<Site>(t), span, t, args);
 }
 template <class Site = decltype([] {})>
-tok::TokenStream quote(Template t, Args args = {}) {
-  tok::TokenStream out;
-  detail::expand_at_site<Site>(out, tok::Span{}, t, args);
-  return out;
+[[gnu::always_inline]] inline tok::TokenStream quote(Template t, Args args = {}) {
+  return detail::expand_new(detail::at_site<Site>(t), tok::Span{}, t, args);
 }
 
 // ------------------------------------------------------ token helpers

@@ -226,6 +226,17 @@ TEST(Quote, AppendsIntoExistingStream) {
   EXPECT_EQ(out[3].span.id, 2u);
 }
 
+// A call site keeps the lexing of the first literal it sees; a function that
+// forwards its own template makes one site of many texts.
+TEST(Quote, OneCallSiteExpandsWhicheverTemplateItIsGiven) {
+  const auto at_one_site = [](Template t, const TokenStream& v) { return quote(t, {{"v", v}}); };
+  const TokenStream x = quote("x");
+  EXPECT_EQ(str(at_one_site("a #v", x)), "a x");
+  EXPECT_EQ(str(at_one_site("(#v) b", x)), "(x) b");
+  EXPECT_EQ(str(at_one_site(Template::dynamic("#v c"), x)), "x c");
+  EXPECT_EQ(str(at_one_site("a #v", x)), "a x");
+}
+
 TEST(Quote, MisuseThrowsNamingThePlaceholder) {
   TokenStream one = idents({"x"});
   std::vector<tok::Ident> two{quote::ident("a"), quote::ident("b")};

@@ -30,6 +30,11 @@ TokenStream TreeRef::body() const {
   return out;
 }
 
+TokenStream::TokenStream(const TokenStream& o) = default;
+TokenStream& TokenStream::operator=(const TokenStream& o) = default;
+TokenStream& TokenStream::operator=(TokenStream&& o) noexcept = default;
+TokenStream::~TokenStream() = default;
+
 void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
   toks_.push_back(Token{Kind::Ident, static_cast<uint8_t>(raw ? 1 : 0), span, 0, Text(name)});
 }

@@ -225,6 +225,13 @@ class TokenStream {
  public:
   TokenStream() = default;
   explicit TokenStream(std::vector<Token> toks) : toks_(std::move(toks)) {}
+  // Out of line: inline, every temporary stream in the generators would
+  // carry its own copy of the loop over tokens, and of its unwinding path.
+  TokenStream(const TokenStream& o);
+  TokenStream(TokenStream&& o) noexcept : toks_(std::move(o.toks_)) {}
+  TokenStream& operator=(const TokenStream& o);
+  TokenStream& operator=(TokenStream&& o) noexcept;
+  ~TokenStream();
 
   const std::vector<Token>& tokens() const { return toks_; }
   size_t size() const { return toks_.size(); }
