@@ -2,9 +2,10 @@
 //
 // The core is always optimised: the user's profile decides how our Rust is
 // built, but the C++ does all the work. How much is chosen per layer by
-// where the run time goes: the token, template, parser and bridge layers do
-// most of an expansion's work and get -O1; elsewhere -O2 costs twice the
-// compile time of -Og and buys little. The sources are compiled as a fixed
+// where the run time goes: copying and encoding tokens (the token, template
+// and bridge layers) is most of an expansion's work and gets -O1; the
+// parser and the generators run at -Og at nearly the same speed, for far
+// less compile time. The sources are compiled as a fixed
 // number of bundles, in parallel; a bundle whose object is newer than
 // everything it included is reused.
 
@@ -21,10 +22,16 @@ const ROOTS: [&str; 2] = ["src", "platform"];
 // the tests compile, so a clash of names private to a unit fails the tests
 // rather than a user's build. A source belongs to the first level with a
 // prefix of its path below the crate.
-const LEVELS: [Level; 2] = [
+//
+// Every unit pays about a second for the headers and the instantiations its
+// sources share; the syntax tree's sources share fewer than the generators,
+// so they make a bundle of their own. Three bundles of generators and one
+// of each other level keep a clean build short on two cores and on eight.
+const LEVELS: [Level; 3] = [
     // The printer makes text for people and messages, not expansions.
     Level { name: "cold", opt: "-Og", bundles: 3, prefixes: &["platform/tokens/printer.cpp", "src/"] },
-    Level { name: "hot", opt: "-O1", bundles: 3, prefixes: &["platform/"] },
+    Level { name: "syn", opt: "-Og", bundles: 1, prefixes: &["platform/syn/"] },
+    Level { name: "hot", opt: "-O1", bundles: 1, prefixes: &["platform/"] },
 ];
 // Only the tools and tests call these (the readable layout of code, the
 // model dump); the plug-in never links them.

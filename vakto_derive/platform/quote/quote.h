@@ -117,7 +117,7 @@ inline constexpr VTable vtable_of = make_vtable<T>();
 }  // namespace detail
 
 template <Bindable T>
-Value::Value(const T& v) : obj_(&v), vt_(&detail::vtable_of<T>) {}
+[[gnu::always_inline]] inline Value::Value(const T& v) : obj_(&v), vt_(&detail::vtable_of<T>) {}
 
 struct Arg {
   std::string_view name;  // without `#`
