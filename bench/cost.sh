@@ -14,8 +14,10 @@
 #   syn      syn_peer::*: parses `DeriveInput`, reads every vakto attribute
 #            and returns the same precomputed text (bench/syn_peer, over
 #            Debian's syn 1, quote and proc-macro2);
-#   vakto    vakto_derive.
-# All twelve builds run once per round, interleaved; each figure is the
+#   vakto    vakto_derive;
+#   before   with BENCH_BEFORE set: vakto_derive of that checkout, renamed
+#            `vakto_derive_before`, so that a change is judged in one run.
+# All builds run once per round, interleaved; each figure is the
 # median over rounds of the paired difference to `nothing` in the same
 # round, in µs per derive, and each ratio the median of the paired ratios.
 # The proc macros build in the dev profile (opt-level 0), as a user's crate
@@ -26,14 +28,16 @@
 # `vakto_derive`, against the same crate depending on `vakto` and syn_peer,
 # built with `cargo build --offline` (stable, dev profile) in a fresh target
 # directory per build, `-j 2` pinned to 2 cores and `-j 8` pinned to 8 with
-# taskset, A and B alternating, which one first alternating by round.
+# taskset, A and B alternating, which one first alternating by round; with
+# BENCH_BEFORE, a third crate C on the checkout named there.
 #
 # Installs the Debian packages of syn, quote and proc-macro2 if missing. On
 # a shared machine figures drift: compare runs of one call, not across calls.
 #
 # usage: bench/cost.sh [derives=2000] [rounds=19] [cold-rounds=15]
 #   BENCH_DIR (work directory), BENCH_BUILD (CMake build of the core),
-#   BENCH_CPUS_2 / BENCH_CPUS_8 (taskset lists, default 0,1 and 0-7)
+#   BENCH_CPUS_2 / BENCH_CPUS_8 (taskset lists, default 0,1 and 0-7),
+#   BENCH_BEFORE (a checkout of this repository to compare against)
 set -euo pipefail
 
 N=${1:-2000}
@@ -46,6 +50,7 @@ BUILD=${BENCH_BUILD:-$REPO/build-bench}
 CPUS_2=${BENCH_CPUS_2:-0,1}
 CPUS_8=${BENCH_CPUS_8:-0-7}
 REGISTRY=/usr/share/cargo/registry
+BEFORE=${BENCH_BEFORE:-}
 # Debian's proc-macro2 turns on unstable features that today's nightly no
 # longer has when it sees a nightly compiler, unless they are not allowed.
 NIGHTLY_FLAGS=-Zallow-features=
@@ -62,6 +67,14 @@ fi
 
 echo "== $(date -u '+%F %T') UTC, $(nproc) cores, load:$(uptime | sed 's/.*load average://')"
 mkdir -p "$WORK"
+
+# The derive of the other checkout under a name of its own, beside this one.
+if [[ -n $BEFORE ]]; then
+  echo "== before: $BEFORE ($(git -C "$BEFORE" log -1 --format='%h %s' | cut -c1-70))"
+  rm -rf "$WORK/before" && mkdir -p "$WORK/before"
+  cp -r "$BEFORE/vakto_derive" "$WORK/before/vakto_derive"
+  sed -i 's/^name = "vakto_derive"/name = "vakto_derive_before"/' "$WORK/before/vakto_derive/Cargo.toml"
+fi
 
 # The core, its expansion tool and the warm-loop timer.
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -136,6 +149,8 @@ offline_crate "$EX/crate"
 "$HERE/enum_corpus.sh" "$N" vakto_derive > "$EX/enums.rs"
 precomputed_crate floor "$EX" "$EX/ser.rs" "$EX/de.rs" "$EX/enums.rs"
 precomputed_crate syn_peer "$EX" "$EX/ser.rs" "$EX/de.rs" "$EX/enums.rs"
+before_dep=
+[[ -n $BEFORE ]] && before_dep="vakto_derive_before = { path = \"$WORK/before/vakto_derive\" }"
 cat > "$EX/crate/Cargo.toml" <<TOML
 [package]
 name = "expand_bench"
@@ -148,6 +163,7 @@ vakto = { path = "$REPO/vakto" }
 vakto_derive = { path = "$REPO/vakto_derive" }
 floor = { path = "$EX/floor" }
 syn_peer = { path = "$EX/syn_peer" }
+$before_dep
 
 [workspace]
 TOML
@@ -171,6 +187,7 @@ variant_source() {  # $1: ser|de|enums, $2: nothing|floor|syn|vakto
   floor) corpus "$1" floor ;;
   syn) corpus "$1" syn_peer ;;
   vakto) corpus "$1" vakto_derive ;;
+  before) corpus "$1" vakto_derive_before ;;
   esac > "$EX/crate/src/lib.rs"
 }
 
@@ -185,7 +202,7 @@ expand_time() {  # $1: ser|de|enums, $2: variant; prints seconds of expand_crate
 # Builds the macros and dependencies outside the timings, and checks that
 # every variant that returns code returns code that compiles.
 for mode in "${MODES[@]}"; do
-  for v in floor syn vakto; do
+  for v in floor syn vakto ${BEFORE:+before}; do
     variant_source "$mode" "$v"
     (cd "$EX/crate" && RUSTFLAGS=$NIGHTLY_FLAGS CARGO_TARGET_DIR=$EX/target cargo +nightly check -q --offline --lib) ||
       { echo "the $mode corpus does not compile through $v" >&2; exit 1; }
@@ -193,7 +210,7 @@ for mode in "${MODES[@]}"; do
 done
 
 declare -A t
-variants=(nothing floor syn vakto)
+variants=(nothing floor syn vakto ${BEFORE:+before})
 for ((r = 0; r < ROUNDS; r++)); do
   for mode in "${MODES[@]}"; do
     for v in "${variants[@]}"; do
@@ -213,7 +230,7 @@ for mode in "${MODES[@]}"; do
   trait=$(trait_of "$mode")
   z=${t[$mode.nothing]}
   echo "== expansion, $(title_of "$mode") corpus: $((N + 1)) derives, $ROUNDS rounds, µs per derive over nothing (median of paired differences; nothing: median $(tr ' ' '\n' <<< "$z" | grep . | median) s)"
-  for v in floor syn vakto; do
+  for v in floor syn vakto ${BEFORE:+before}; do
     us=$(paired '(A[i] - B[i]) / n * 1e6' "${t[$mode.$v]}" "$z" | median)
     printf '  %-6s %8.1f µs   (expand_crate s: %s)\n' "$v" "$us" "${t[$mode.$v]}"
   done
@@ -221,6 +238,14 @@ for mode in "${MODES[@]}"; do
     ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.vakto]}" "${t[$mode.$base]}" "$z")
     printf '  vakto/%-5s %.2f   (paired ratios %s)\n' "$base" "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
   done
+  if [[ -n $BEFORE ]]; then
+    for base in floor syn; do
+      ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.before]}" "${t[$mode.$base]}" "$z")
+      printf '  before/%-4s %.2f   (paired ratios %s)\n' "$base" "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+    done
+    ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.vakto]}" "${t[$mode.before]}" "$z")
+    printf '  vakto/before %.2f   (paired ratios %s)\n' "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+  fi
   if ! grep -q '[^[:space:]]' <(grep -v '^// ' "$EX/$mode.rs.expanded"); then
     echo "  note: vakto_derive generates no $trait code yet; these figures are of empty outputs"
   fi
@@ -232,10 +257,14 @@ mkdir -p "$CO"
 "$HERE/corpus.sh" 12 ser vakto_derive > "$CO/ser.rs"
 "$HERE/corpus.sh" 12 de vakto_derive > "$CO/de.rs"
 precomputed_crate syn_peer "$CO" "$CO/ser.rs" "$CO/de.rs"
-for side in a b; do
+sides=(a b ${BEFORE:+c})
+for side in "${sides[@]}"; do
   offline_crate "$CO/$side"
-  prefix=$([[ $side == a ]] && echo vakto_derive || echo syn_peer)
-  dep=$([[ $side == a ]] && echo "vakto_derive = { path = \"$REPO/vakto_derive\" }" || echo "syn_peer = { path = \"$CO/syn_peer\" }")
+  case $side in
+  a) prefix=vakto_derive dep="vakto_derive = { path = \"$REPO/vakto_derive\" }" ;;
+  b) prefix=syn_peer dep="syn_peer = { path = \"$CO/syn_peer\" }" ;;
+  c) prefix=vakto_derive_before dep="vakto_derive_before = { path = \"$WORK/before/vakto_derive\" }" ;;
+  esac
   cat > "$CO/$side/Cargo.toml" <<TOML
 [package]
 name = "cold_$side"
@@ -254,7 +283,7 @@ TOML
   "$HERE/corpus.sh" 12 de "$prefix" > "$CO/$side/src/de.rs"
 done
 
-cold_time() {  # $1: a|b, $2: jobs, $3: cpus; prints wall seconds of a clean build
+cold_time() {  # $1: a|b|c, $2: jobs, $3: cpus; prints wall seconds of a clean build
   rm -rf "$CO/target-$1"
   local start end
   start=$(date +%s.%N)
@@ -265,12 +294,11 @@ cold_time() {  # $1: a|b, $2: jobs, $3: cpus; prints wall seconds of a clean bui
 }
 
 # One untimed build each, which also writes the lock files.
-cold_time a 8 "$CPUS_8" >/dev/null
-cold_time b 8 "$CPUS_8" >/dev/null
+for side in "${sides[@]}"; do cold_time "$side" 8 "$CPUS_8" >/dev/null; done
 declare -A c
 for ((r = 0; r < COLD_ROUNDS; r++)); do
-  order=(a b)
-  ((r % 2)) && order=(b a)
+  order=("${sides[@]}")
+  ((r % 2)) && order=($(printf '%s\n' "${sides[@]}" | tac))
   for jobs in 2 8; do
     cpus=$([[ $jobs == 2 ]] && echo "$CPUS_2" || echo "$CPUS_8")
     for side in "${order[@]}"; do
@@ -280,7 +308,7 @@ for ((r = 0; r < COLD_ROUNDS; r++)); do
   printf '\r   cold build round %d/%d' $((r + 1)) "$COLD_ROUNDS" >&2
 done
 echo >&2
-echo "== cold build, $COLD_ROUNDS rounds, wall seconds (median), A = vakto + vakto_derive, B = vakto + syn_peer"
+echo "== cold build, $COLD_ROUNDS rounds, wall seconds (median), A = vakto + vakto_derive, B = vakto + syn_peer${BEFORE:+, C = vakto + the derive before}"
 for jobs in 2 8; do
   cpus=$([[ $jobs == 2 ]] && echo "$CPUS_2" || echo "$CPUS_8")
   ratios=$(paired 'A[i] / B[i]' "${c[a.$jobs]}" "${c[b.$jobs]}")
@@ -289,5 +317,13 @@ for jobs in 2 8; do
     "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
   echo "     A: ${c[a.$jobs]}"
   echo "     B: ${c[b.$jobs]}"
+  if [[ -n $BEFORE ]]; then
+    ratios=$(paired 'A[i] / B[i]' "${c[c.$jobs]}" "${c[b.$jobs]}")
+    printf '     C %6.2f s   C/B %.2f (paired ratios %s)' "$(tr ' ' '\n' <<< "${c[c.$jobs]}" | grep . | median)" \
+      "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+    ratios=$(paired 'A[i] / B[i]' "${c[a.$jobs]}" "${c[c.$jobs]}")
+    printf '   A/C %.2f (paired ratios %s)\n' "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+    echo "     C: ${c[c.$jobs]}"
+  fi
 done
 echo "== done $(date -u '+%T') UTC, load:$(uptime | sed 's/.*load average://')"
