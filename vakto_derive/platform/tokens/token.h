@@ -178,6 +178,9 @@ struct Token {
 };
 
 static_assert(sizeof(Token) == 32);
+// Text's move copies the bytes and leaves the source empty.
+template <>
+inline constexpr bool vec_detail::kRelocatable<Token> = true;
 
 // Typed values of single tokens, for syntax nodes and templates.
 struct Ident {
@@ -273,6 +276,11 @@ class TokenStream {
  private:
   tok::Vec<Token> toks_;
 };
+
+// Its one member is a Vec.
+static_assert(sizeof(TokenStream) == sizeof(Vec<Token>));
+template <>
+inline constexpr bool vec_detail::kRelocatable<TokenStream> = true;
 
 // Anything with `void to_tokens(const T&, TokenStream&)` found by argument
 // dependent lookup prints itself as tokens.

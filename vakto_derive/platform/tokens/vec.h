@@ -16,6 +16,9 @@
 
 namespace tok {
 
+template <class T>
+class Vec;
+
 namespace vec_detail {
 
 // Moves `n` elements from `src` into raw room at `dst` and ends their
@@ -30,7 +33,17 @@ void release(void* data) noexcept;
 
 // Copy construction and destruction do nothing beyond the bytes.
 template <class T>
-inline constexpr bool kBitwise = std::is_trivially_copy_constructible_v<T> && std::is_trivially_destructible_v<T>;
+inline constexpr bool kBitwise = std::is_trivially_copy_constructible_v<T> && std::is_trivially_move_constructible_v<T> &&
+                                 std::is_trivially_destructible_v<T>;
+
+// Whether copying the bytes and forgetting the source moves a T. A type
+// whose move copies its bytes and leaves the source with nothing to free
+// says so with a specialisation before its first Vec grows: growing then
+// moves all its elements with one memcpy.
+template <class T>
+inline constexpr bool kRelocatable = kBitwise<T>;
+template <class T>
+inline constexpr bool kRelocatable<Vec<T>> = true;
 
 template <class T>
 void relocate(void* dst, void* src, size_t n) noexcept {
@@ -47,7 +60,7 @@ constexpr Relocate relocator() {
   // A move that throws halfway would leave both rooms half full.
   static_assert(std::is_nothrow_move_constructible_v<T>, "tok::Vec needs elements that move without throwing");
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "tok::Vec allocates with the default alignment");
-  if constexpr (kBitwise<T>) return nullptr;
+  if constexpr (kRelocatable<T>) return nullptr;
   else return &relocate<T>;
 }
 
@@ -73,11 +86,15 @@ class VecStore {
     vec_detail::release(data_);
   }
 
-  // Destroys the elements from `n` on.
+  // Destroys the elements from `n` on. The loops here and below keep
+  // their bounds in locals: an element's constructor or destructor may
+  // write any memory, so members would be reloaded at every element.
   void truncate(size_t n) noexcept {
-    if constexpr (!std::is_trivially_destructible_v<T>)
-      for (size_t i = n; i < size_; ++i) data_[i].~T();
+    T* p = data_ + n;
+    T* const end = data_ + size_;
     size_ = n;
+    if constexpr (!std::is_trivially_destructible_v<T>)
+      for (; p != end; ++p) p->~T();
   }
   void grow_to(size_t want, bool exact) {
     data_ = static_cast<T*>(vec_detail::grow(data_, size_, cap_, want, exact, sizeof(T), vec_detail::relocator<T>()));
@@ -195,7 +212,7 @@ class Vec : private VecStore<T> {
     T* hole = data_ + (first - data_);
     const size_t n = static_cast<size_t>(last - first);
     if (n) {
-      for (T* p = hole; p + n != data_ + size_; ++p) *p = static_cast<T&&>(p[n]);
+      for (T *p = hole, *end = data_ + size_ - n; p != end; ++p) *p = static_cast<T&&>(p[n]);
       truncate(size_ - n);
     }
     return hole;
@@ -264,7 +281,6 @@ class Vec : private VecStore<T> {
   // the ones appended before it back out.
   template <class It>
   void append(It first, It last) {
-    const size_t old = size_;
     if constexpr (requires { static_cast<size_t>(last - first); }) {
       const size_t n = static_cast<size_t>(last - first);
       if (size_ + n > cap_) {
@@ -288,16 +304,17 @@ class Vec : private VecStore<T> {
           return;
         }
       }
+      T* const dst = data_ + size_;
+      size_t built = 0;
       try {
-        for (; first != last; ++first) {
-          ::new (static_cast<void*>(data_ + size_)) T(*first);
-          ++size_;
-        }
+        for (; first != last; ++first, ++built) ::new (static_cast<void*>(dst + built)) T(*first);
       } catch (...) {
-        truncate(old);
+        for (size_t i = 0; i < built; ++i) dst[i].~T();
         throw;
       }
+      size_ += built;
     } else {
+      const size_t old = size_;
       try {
         for (; first != last; ++first) emplace_back(*first);
       } catch (...) {
