@@ -1,9 +1,8 @@
-// The core's growable array, in place of std::vector, whose members cost
-// every unit that instantiates them for another element type far more
-// compile time than the core's uses need. Iterators are plain pointers;
-// all reallocation goes through one out-of-line function that is told the
-// element size and how to move elements, so an element type instantiates
-// only the few small members it calls.
+// The core's growable array. std::vector costs every unit that instantiates
+// it for another element type far more compile time than the core's few
+// uses need; here iterators are plain pointers and all reallocation goes
+// through one out-of-line function, told the element size and how to move
+// elements, so an element type instantiates only the small members it calls.
 #pragma once
 
 #include <cstddef>
