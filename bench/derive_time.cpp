@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     std::cerr << "no " << trait << " derives in " << argv[1] << '\n';
     return 1;
   }
-  std::vector<std::vector<uint8_t>> wire;
+  std::vector<tok::Vec<uint8_t>> wire;
   for (const tok::TokenStream& s : inputs) wire.push_back(bridge::encode_input(s));
 
   double best_in = 1e300, best_core = 1e300, best_out = 1e300, best_entry = 1e300;
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       in_tokens += d.stream.size();
       tok::TokenStream result = derive(std::move(d.stream));
       auto t2 = Clock::now();
-      std::vector<uint8_t> bytes;
+      tok::Vec<uint8_t> bytes;
       bridge::encode_output(result, bytes);
       auto t3 = Clock::now();
       VaktoOut o{};

@@ -127,7 +127,7 @@ BENCHMARK(BM_PrintDeriveInput);
 void BM_QuoteImpl(benchmark::State& state) {
   syn::Result<syn::DeriveInput> r = syn::parse_derive_input(syn::share(input_tokens()));
   const syn::Generics& g = r->generics;
-  std::vector<tok::Ident> names;
+  tok::Vec<tok::Ident> names;
   for (const syn::Field& f : std::get<syn::DataStruct>(r->data).fields.fields) names.push_back(*f.ident);
   for (auto _ : state) {
     tok::TokenStream ts = quote::quote(

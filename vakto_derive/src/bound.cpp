@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "internals/internals.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::bound {
 namespace {
@@ -32,7 +33,7 @@ class FindTyParams : public syn::Visitor {
 
   const std::unordered_set<std::string>& all_type_params;
   std::unordered_set<std::string> relevant_type_params;
-  std::vector<const syn::Type*> associated_type_usage;
+  tok::Vec<const syn::Type*> associated_type_usage;
 
   void visit_field(const syn::Field& field) {
     const syn::Type& ty = internals::ungroup(field.ty);

@@ -4,14 +4,14 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "internals/ast.h"
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::bound {
 
-using Predicates = std::vector<syn::WherePredicate>;
+using Predicates = tok::Vec<syn::WherePredicate>;
 using FieldBound = const Predicates* (*)(const internals::attr::Field&);
 using VariantBound = const Predicates* (*)(const internals::attr::Variant&);
 // Whether a field (in its variant, if any) takes part in bound inference.

@@ -1,6 +1,7 @@
 #include "generate.h"
 
 #include "internals/internals.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 
@@ -29,7 +30,7 @@ std::string last_segment_name(const syn::Path& path) {
   return id.raw ? "r#" + id.name : id.name;
 }
 
-std::variant<internals::ast::Container, std::vector<syn::Error>> checked_model(const syn::DeriveInput& input,
+std::variant<internals::ast::Container, tok::Vec<syn::Error>> checked_model(const syn::DeriveInput& input,
                                                                              internals::Derive derive,
                                                                              Precondition precondition) {
   Ctxt cx;

@@ -4,12 +4,12 @@
 
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "internals/ast.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 
@@ -37,7 +37,7 @@ std::string last_segment_name(const syn::Path& path);
 // The front half of both derives: the model, the generator's own
 // preconditions, then every recorded error at once.
 using Precondition = void (*)(const Ctxt&, const internals::ast::Container&);
-std::variant<internals::ast::Container, std::vector<syn::Error>> checked_model(const syn::DeriveInput& input,
+std::variant<internals::ast::Container, tok::Vec<syn::Error>> checked_model(const syn::DeriveInput& input,
                                                                              internals::Derive derive,
                                                                              Precondition precondition);
 

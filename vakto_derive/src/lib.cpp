@@ -2,6 +2,7 @@
 
 #include "de.h"
 #include "ser.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 namespace {
@@ -12,7 +13,7 @@ tok::TokenStream derive(tok::TokenStream input, Generator generate) {
   if (!parsed) return parsed.error().to_compile_error();
   try {
     auto out = generate(parsed.value());
-    if (auto* errors = std::get_if<std::vector<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
+    if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
     return std::get<tok::TokenStream>(std::move(out));
   } catch (const syn::Error& e) {
     // Printing a tree the core assembled deeper than the nesting limit.
@@ -30,7 +31,7 @@ tok::TokenStream derive_deserialize(tok::TokenStream input) {
   return derive(std::move(input), de::expand_derive_deserialize);
 }
 
-tok::TokenStream to_compile_errors(std::vector<syn::Error> errors) {
+tok::TokenStream to_compile_errors(tok::Vec<syn::Error> errors) {
   tok::TokenStream out;
   for (const syn::Error& e : errors) out.append(e.to_compile_error());
   return out;

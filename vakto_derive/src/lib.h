@@ -1,10 +1,9 @@
 // The two derive entry points, as the bridge calls them.
 #pragma once
 
-#include <vector>
-
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 
@@ -12,6 +11,6 @@ tok::TokenStream derive_serialize(tok::TokenStream input);
 tok::TokenStream derive_deserialize(tok::TokenStream input);
 
 // One `compile_error!` invocation per message, in order, and nothing else.
-tok::TokenStream to_compile_errors(std::vector<syn::Error> errors);
+tok::TokenStream to_compile_errors(tok::Vec<syn::Error> errors);
 
 }  // namespace vakto_derive

@@ -1,6 +1,7 @@
 #include "pretend.h"
 
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::pretend {
 namespace {
@@ -10,15 +11,15 @@ using internals::ast::Field;
 using internals::ast::Member;
 using internals::ast::Style;
 
-std::vector<tok::Ident> placeholders(size_t n) {
-  std::vector<tok::Ident> out;
+tok::Vec<tok::Ident> placeholders(size_t n) {
+  tok::Vec<tok::Ident> out;
   out.reserve(n);
   for (size_t i = 0; i < n; ++i) out.push_back(quote::ident("__v", i));
   return out;
 }
 
-std::vector<Member> members(const std::vector<Field>& fields) {
-  std::vector<Member> out;
+tok::Vec<Member> members(const tok::Vec<Field>& fields) {
+  tok::Vec<Member> out;
   out.reserve(fields.size());
   for (const Field& f : fields) out.push_back(f.member);
   return out;
@@ -26,7 +27,7 @@ std::vector<Member> members(const std::vector<Field>& fields) {
 
 }  // namespace
 
-tok::TokenStream struct_pattern(const std::vector<Field>& fields) {
+tok::TokenStream struct_pattern(const tok::Vec<Field>& fields) {
   return quote::quote("{ #(#members: ref #placeholders),* }",
                       {{"members", members(fields)}, {"placeholders", placeholders(fields.size())}});
 }
@@ -35,7 +36,7 @@ namespace {
 // A reference to a field of a packed struct does not compile, `ref` in a
 // pattern included; matching the owned value by value names the fields
 // just the same.
-tok::TokenStream packed_struct_pattern(const std::vector<Field>& fields) {
+tok::TokenStream packed_struct_pattern(const tok::Vec<Field>& fields) {
   return quote::quote("{ #(#members: #placeholders),* }",
                       {{"members", members(fields)}, {"placeholders", placeholders(fields.size())}});
 }
@@ -43,7 +44,7 @@ tok::TokenStream packed_struct_pattern(const std::vector<Field>& fields) {
 
 tok::TokenStream pretend_fields_used(const Container& cont) {
   const tok::Ident& type_ident = cont.ident;
-  std::vector<tok::TokenStream> patterns;
+  tok::Vec<tok::TokenStream> patterns;
   if (!cont.data.is_enum()) {
     if (cont.data.style != Style::Struct) return {};
     const tok::TokenStream pat =
@@ -71,7 +72,7 @@ tok::TokenStream pretend_variants_used(const Container& cont) {
   if (!cont.data.is_enum()) return out;
   const auto turbofish = cont.generics->type_generics().as_turbofish();
   for (const auto& v : cont.data.variants) {
-    std::vector<tok::Ident> vars = placeholders(v.fields.size());
+    tok::Vec<tok::Ident> vars = placeholders(v.fields.size());
     tok::TokenStream pat;
     switch (v.style) {
       case Style::Struct:

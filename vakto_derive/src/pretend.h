@@ -3,10 +3,9 @@
 // fields and variants would look unused to the compiler.
 #pragma once
 
-#include <vector>
-
 #include "internals/ast.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::pretend {
 
@@ -16,6 +15,6 @@ tok::TokenStream pretend_fields_used(const internals::ast::Container& cont);
 // Constructs every variant.
 tok::TokenStream pretend_variants_used(const internals::ast::Container& cont);
 // `{ a: ref __v0, b: ref __v1 }`
-tok::TokenStream struct_pattern(const std::vector<internals::ast::Field>& fields);
+tok::TokenStream struct_pattern(const tok::Vec<internals::ast::Field>& fields);
 
 }  // namespace vakto_derive::pretend

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <variant>
-#include <vector>
 
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
-std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input);
+std::variant<tok::TokenStream, tok::Vec<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input);
 
 }  // namespace vakto_derive::ser

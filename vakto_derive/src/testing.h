@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "syn/syn.h"
 #include "tokens/lexer.h"
 #include "tokens/printer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::testing {
 
@@ -48,7 +48,7 @@ inline Model model(std::string_view src, internals::Derive derive = internals::D
 // `=>`, lifetimes) is tested where it is made.
 inline std::string spaced(const tok::TokenStream& s) {
   std::string out;
-  std::vector<std::pair<size_t, char>> closers;  // end index, closing char
+  tok::Vec<std::pair<size_t, char>> closers;  // end index, closing char
   for (size_t i = 0; i < s.size(); ++i) {
     while (!closers.empty() && closers.back().first == i) {
       out += ' ';
@@ -103,8 +103,8 @@ struct Spanned {
 
   // For every path of two or more segments in `out` that ends in `last`: the place
   // that all of its tokens carry ("mixed" when they differ).
-  std::vector<std::string> path_spans(const tok::TokenStream& out, std::string_view last) const {
-    std::vector<std::string> found;
+  tok::Vec<std::string> path_spans(const tok::TokenStream& out, std::string_view last) const {
+    tok::Vec<std::string> found;
     for (size_t i = 0; i < out.size(); ++i) {
       if (!out[i].is_ident(last)) continue;
       size_t b = i;

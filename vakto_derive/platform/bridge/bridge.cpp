@@ -4,10 +4,10 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "bridge/codec.h"
 #include "lib.h"
+#include "tokens/vec.h"
 
 namespace bridge {
 namespace {
@@ -51,7 +51,7 @@ tok::TokenStream run(uint32_t entry, tok::TokenStream input) {
   throw tok::InternalError("unknown bridge entry " + std::to_string(entry));
 }
 
-uint32_t deliver(std::vector<uint8_t>* buf, uint32_t status, VaktoOut* out) {
+uint32_t deliver(tok::Vec<uint8_t>* buf, uint32_t status, VaktoOut* out) {
   out->ptr = buf->data();
   out->len = buf->size();
   out->owner = buf;
@@ -61,7 +61,7 @@ uint32_t deliver(std::vector<uint8_t>* buf, uint32_t status, VaktoOut* out) {
 uint32_t fail(const char* message, VaktoOut* out) noexcept {
   try {
     std::string m(message);
-    return deliver(new std::vector<uint8_t>(m.begin(), m.end()), kFailed, out);
+    return deliver(new tok::Vec<uint8_t>(m.begin(), m.end()), kFailed, out);
   } catch (...) {
     // Out of memory even for the message: the host reports a generic failure.
     return kFailed;
@@ -79,7 +79,7 @@ extern "C" uint32_t vakto_derive_expand(uint32_t entry, const uint8_t* in, size_
     Decoded d = decode_input(in, in_len);
     if (!d.error.empty()) return fail(("vakto_derive: malformed token buffer: " + d.error).c_str(), out);
     tok::TokenStream result = run(entry, std::move(d.stream));
-    auto* buf = new std::vector<uint8_t>();
+    auto* buf = new tok::Vec<uint8_t>();
     try {
       encode_output(result, *buf);
     } catch (...) {
@@ -98,4 +98,4 @@ extern "C" uint32_t vakto_derive_expand(uint32_t entry, const uint8_t* in, size_
   }
 }
 
-extern "C" void vakto_derive_free(void* owner) noexcept { delete static_cast<std::vector<uint8_t>*>(owner); }
+extern "C" void vakto_derive_free(void* owner) noexcept { delete static_cast<tok::Vec<uint8_t>*>(owner); }

@@ -12,13 +12,13 @@ namespace {
 
 struct Call {
   uint32_t status;
-  std::vector<uint8_t> bytes;
+  tok::Vec<uint8_t> bytes;
 };
 
-Call call(uint32_t entry, const std::vector<uint8_t>& in) {
+Call call(uint32_t entry, const tok::Vec<uint8_t>& in) {
   VaktoOut out{reinterpret_cast<const uint8_t*>(1), 99, reinterpret_cast<void*>(1)};
   uint32_t status = vakto_derive_expand(entry, in.data(), in.size(), &out);
-  Call c{status, std::vector<uint8_t>(out.ptr, out.ptr + out.len)};
+  Call c{status, tok::Vec<uint8_t>(out.ptr, out.ptr + out.len)};
   vakto_derive_free(out.owner);
   return c;
 }
@@ -34,7 +34,7 @@ tok::TokenStream numbered(std::initializer_list<const char*> idents) {
 
 TEST(BridgeEntry, EchoReturnsTheInputWithItsSpans) {
   tok::TokenStream s = numbered({"a", "b"});
-  std::vector<uint8_t> expected;
+  tok::Vec<uint8_t> expected;
   encode_output(s, expected);
   Call c = call(kEcho, encode_input(s));
   EXPECT_EQ(c.status, kOk);
@@ -55,7 +55,7 @@ TEST(BridgeEntry, EchoDeriveWrapsTheInputInAConstant) {
   expected.push_punct('=');
   expected.push_group(tok::Delimiter::Brace, s);
   expected.push_punct(';');
-  std::vector<uint8_t> bytes;
+  tok::Vec<uint8_t> bytes;
   encode_output(expected, bytes);
   EXPECT_EQ(c.bytes, bytes);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tokens/literal.h"
+#include "tokens/vec.h"
 
 namespace bridge {
 namespace {
@@ -38,14 +39,14 @@ class Reader {
   const uint8_t* begin_;
 };
 
-void put_u32(std::vector<uint8_t>& out, uint32_t v) {
+void put_u32(tok::Vec<uint8_t>& out, uint32_t v) {
   out.push_back(uint8_t(v));
   out.push_back(uint8_t(v >> 8));
   out.push_back(uint8_t(v >> 16));
   out.push_back(uint8_t(v >> 24));
 }
 
-void put_text(std::vector<uint8_t>& out, std::string_view s) {
+void put_text(tok::Vec<uint8_t>& out, std::string_view s) {
   if (s.size() > std::numeric_limits<uint32_t>::max()) throw tok::InternalError("token text too long for the bridge");
   put_u32(out, static_cast<uint32_t>(s.size()));
   out.insert(out.end(), s.begin(), s.end());
@@ -53,8 +54,8 @@ void put_text(std::vector<uint8_t>& out, std::string_view s) {
 
 // Walks `s` record by record; `head` writes a record's tag (and span).
 template <class Head>
-void encode(const tok::TokenStream& s, std::vector<uint8_t>& out, Head head) {
-  std::vector<size_t> ends;  // one past the body of each open group
+void encode(const tok::TokenStream& s, tok::Vec<uint8_t>& out, Head head) {
+  tok::Vec<size_t> ends;  // one past the body of each open group
   const size_t n = s.size();
   for (size_t i = 0;; ++i) {
     while (!ends.empty() && ends.back() == i) {
@@ -99,9 +100,9 @@ Decoded decode_input(const uint8_t* data, size_t len) {
     d.error = "no input buffer";
     return d;
   }
-  std::vector<tok::Token> toks;
+  tok::Vec<tok::Token> toks;
   toks.reserve(len / 4);
-  std::vector<size_t> open;  // indices of the groups still open
+  tok::Vec<size_t> open;  // indices of the groups still open
   Reader r(data, len);
   uint32_t next_span = 1;
   size_t record = 0;
@@ -220,7 +221,7 @@ char run_closer(tok::Delimiter d) {
 
 // Tokens [from, to), whole trees, as text; no recursion. `open` (the
 // groups open, by index) is scratch.
-void put_run(Writer& w, const tok::TokenStream& s, size_t from, size_t to, std::vector<size_t>& open) {
+void put_run(Writer& w, const tok::TokenStream& s, size_t from, size_t to, tok::Vec<size_t>& open) {
   w.byte(kText);
   uint8_t* const at = w.p;
   w.p += 4;
@@ -262,16 +263,16 @@ void put_run(Writer& w, const tok::TokenStream& s, size_t from, size_t to, std::
 
 }  // namespace
 
-void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
+void encode_output(const tok::TokenStream& s, tok::Vec<uint8_t>& out) {
   const size_t n = s.size();
   // The structure is checked first, and the size of the output bounded:
   // a record is at most a tag, a span, a length and the text; in a run a
   // token is at most its text, `r#`, a space and its closing delimiter.
   // last[i]: token i ends the body of its group (or the stream).
-  std::vector<uint8_t> last(n, 0);
+  tok::Vec<uint8_t> last(n, 0);
   size_t bound = 0;
   {
-    std::vector<size_t> ends;
+    tok::Vec<size_t> ends;
     for (size_t i = 0; i < n; ++i) {
       while (!ends.empty() && ends.back() == i) ends.pop_back();
       const size_t end = ends.empty() ? n : ends.back();
@@ -291,20 +292,20 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
   }
   // ok_before[i]: how many of the tokens before i may go into text; a tree
   // is text when all of its tokens may.
-  std::vector<uint8_t> ok(n, 0);
+  tok::Vec<uint8_t> ok(n, 0);
   for (size_t i = n; i-- > 0;) {
     const bool has_next = !last[i] && !s[i].is_group();
     ok[i] = fits_text_run(s[i], has_next ? &s[i + 1] : nullptr, has_next && ok[i + 1]);
   }
-  std::vector<uint32_t> ok_before(n + 1, 0);
+  tok::Vec<uint32_t> ok_before(n + 1, 0);
   for (size_t i = 0; i < n; ++i) ok_before[i + 1] = ok_before[i] + ok[i];
   auto text_tree = [&](size_t i) { return ok_before[s[i].next(i)] - ok_before[i] == s[i].next(i) - i; };
 
   const size_t start = out.size();
   out.resize(start + bound);
   Writer w{out.data() + start};
-  std::vector<size_t> ends;  // one past the body of each open group
-  std::vector<size_t> scratch;
+  tok::Vec<size_t> ends;  // one past the body of each open group
+  tok::Vec<size_t> scratch;
   for (size_t i = 0;;) {
     while (!ends.empty() && ends.back() == i) {
       w.byte(kClose);
@@ -342,8 +343,8 @@ void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out) {
   out.resize(static_cast<size_t>(w.p - out.data()));
 }
 
-std::vector<uint8_t> encode_input(const tok::TokenStream& s) {
-  std::vector<uint8_t> out;
+tok::Vec<uint8_t> encode_input(const tok::TokenStream& s) {
+  tok::Vec<uint8_t> out;
   encode(s, out, [&](uint8_t tag, const tok::Token&) { out.push_back(tag); });
   return out;
 }

@@ -23,9 +23,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace bridge {
 
@@ -52,9 +52,9 @@ Decoded decode_input(const uint8_t* data, size_t len);
 // Throws tok::InternalError for a stream that cannot be encoded: a group
 // extent that runs past its enclosing tree, punctuation that is not one
 // character, text longer than 4 GiB.
-void encode_output(const tok::TokenStream& s, std::vector<uint8_t>& out);
+void encode_output(const tok::TokenStream& s, tok::Vec<uint8_t>& out);
 
 // The input format for a stream, with span ids dropped; for tests and tools.
-std::vector<uint8_t> encode_input(const tok::TokenStream& s);
+tok::Vec<uint8_t> encode_input(const tok::TokenStream& s);
 
 }  // namespace bridge

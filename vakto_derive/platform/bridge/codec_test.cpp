@@ -39,7 +39,7 @@ tok::TokenStream sample() {
   return s;
 }
 
-tok::TokenStream decode(const std::vector<uint8_t>& b) {
+tok::TokenStream decode(const tok::Vec<uint8_t>& b) {
   Decoded d = decode_input(b.data(), b.size());
   EXPECT_EQ(d.error, "");
   return d.stream;
@@ -56,16 +56,16 @@ TEST(BridgeCodec, OutputCarriesSpanIdsAndCloseRecords) {
   s.push_ident("x", Span{0}, true);
   s.close_group(g);
   s.push_punct('!', Spacing::Joint, Span{258});
-  std::vector<uint8_t> out;
+  tok::Vec<uint8_t> out;
   encode_output(s, out);
-  std::vector<uint8_t> expected = {kGroup + 1, 7, 0, 0, 0, kText, 3, 0, 0, 0, 'r', '#', 'x',
+  tok::Vec<uint8_t> expected = {kGroup + 1, 7, 0, 0, 0, kText, 3, 0, 0, 0, 'r', '#', 'x',
                                    kClose,     kJoint, 2, 1, 0, 0, '!'};
   EXPECT_EQ(out, expected);
 }
 
 // Output records in short: `"text"` for a run, `i7 x`, `p7 ,`, `j7 :`,
 // `l7 5`, `{7` ... `}` for the others.
-std::string records(const std::vector<uint8_t>& b) {
+std::string records(const tok::Vec<uint8_t>& b) {
   std::string out;
   auto u32 = [&](size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24; };
   for (size_t at = 0; at < b.size();) {
@@ -145,7 +145,7 @@ TEST(BridgeCodec, CallSiteTreesGoAsTextThatLexesBackToThem) {
   for (const Case& c : cases) {
     S s;
     c.build(s);
-    std::vector<uint8_t> out;
+    tok::Vec<uint8_t> out;
     encode_output(s, out);
     EXPECT_EQ(records(out), c.want) << c.what;
   }
@@ -153,7 +153,7 @@ TEST(BridgeCodec, CallSiteTreesGoAsTextThatLexesBackToThem) {
 
 TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {
   struct Case {
-    std::vector<uint8_t> bytes;
+    tok::Vec<uint8_t> bytes;
     const char* error;
   };
   const Case cases[] = {
@@ -178,9 +178,9 @@ TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {
 // back to the same bytes; nothing may crash on the way.
 TEST(BridgeCodec, ArbitraryBytesDecodeSafelyAndCanonically) {
   std::mt19937 rng(42);
-  const std::vector<uint8_t> valid = encode_input(sample());
+  const tok::Vec<uint8_t> valid = encode_input(sample());
   for (int round = 0; round < 20000; ++round) {
-    std::vector<uint8_t> b;
+    tok::Vec<uint8_t> b;
     if (round % 2) {
       b = valid;
       for (int k = 0; k < 3; ++k) b[rng() % b.size()] = static_cast<uint8_t>(rng() % 12);
@@ -198,14 +198,14 @@ TEST(BridgeCodec, ArbitraryBytesDecodeSafelyAndCanonically) {
 
 TEST(BridgeCodec, DeepNestingNeedsNoRecursion) {
   const size_t depth = 200000;
-  std::vector<uint8_t> b(depth, kGroup);
+  tok::Vec<uint8_t> b(depth, kGroup);
   b.push_back(kPunct);
   b.push_back(';');
-  b.insert(b.end(), depth, kClose);
+  for (size_t i = 0; i < depth; ++i) b.push_back(kClose);
   Decoded d = decode_input(b.data(), b.size());
   ASSERT_EQ(d.error, "");
   EXPECT_EQ(d.stream[0].extent, depth);
-  std::vector<uint8_t> out;
+  tok::Vec<uint8_t> out;
   encode_output(d.stream, out);
   EXPECT_EQ(encode_input(d.stream), b);
 }
@@ -224,7 +224,7 @@ TEST(BridgeCodec, StreamsThatCannotBeEncodedThrow) {
   long_punct.push_token(tok::Token{tok::Kind::Punct, 0, Span{}, 0, "::"});
 
   for (const tok::TokenStream* s : {&overrun, &crossing, &long_punct}) {
-    std::vector<uint8_t> out;
+    tok::Vec<uint8_t> out;
     EXPECT_THROW(encode_output(*s, out), tok::InternalError);
   }
 }

@@ -19,7 +19,7 @@
 //
 // Bindings are references, valid for the call: bind any value with an ADL
 // `to_tokens(const T&, tok::TokenStream&)`, a std::optional of one (prints
-// nothing when empty), or a std::vector of bindable values (a list). Inside
+// nothing when empty), or a tok::Vec of bindable values (a list). Inside
 // a repetition a list stands for its current element and a single value
 // repeats; a repetition walks every list named anywhere in its body, nested
 // repetitions included, so `#(#names: #(#values),*);*` wants `values` as a
@@ -37,9 +37,9 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace quote {
 
@@ -50,7 +50,7 @@ concept Printable = requires(const T& v, tok::TokenStream& out) { to_tokens(v, o
 
 namespace detail {
 template <class T> struct is_vector : std::false_type {};
-template <class T, class A> struct is_vector<std::vector<T, A>> : std::true_type {};
+template <class T> struct is_vector<tok::Vec<T>> : std::true_type {};
 template <class T> struct is_optional : std::false_type {};
 template <class T> struct is_optional<std::optional<T>> : std::true_type {};
 
@@ -501,15 +501,15 @@ class Lexed {
   explicit Lexed(std::string_view text, bool lasting = false);
   std::string_view text() const { return text_; }
   bool lasting() const { return lasting_; }
-  const std::vector<Op>& ops() const { return ops_; }
-  const std::vector<std::string_view>& names() const { return names_; }
+  const tok::Vec<Op>& ops() const { return ops_; }
+  const tok::Vec<std::string_view>& names() const { return names_; }
 
  private:
   uint32_t build(uint32_t p, char close, size_t depth);
   std::string_view text_;
   bool lasting_;
-  std::vector<Op> ops_;
-  std::vector<std::string_view> names_;
+  tok::Vec<Op> ops_;
+  tok::Vec<std::string_view> names_;
 };
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);

@@ -2,13 +2,13 @@
 
 #include "tokens/literal.h"
 #include "tokens/printer.h"
+#include "tokens/vec.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace qt {
 
@@ -34,8 +34,8 @@ using tok::TokenStream;
 
 std::string str(const TokenStream& s) { return tok::to_string(s); }
 
-std::vector<uint32_t> spans(const TokenStream& s) {
-  std::vector<uint32_t> out;
+tok::Vec<uint32_t> spans(const TokenStream& s) {
+  tok::Vec<uint32_t> out;
   for (const tok::Token& t : s.tokens()) out.push_back(t.span.id);
   return out;
 }
@@ -177,9 +177,9 @@ TEST(Quote, ValuesOfEveryKind) {
 }
 
 TEST(Quote, Repetitions) {
-  std::vector<tok::Ident> names{quote::ident("a"), quote::ident("b"), quote::ident("c")};
-  std::vector<tok::Literal> vals{quote::lit_unsuffixed(1), quote::lit_unsuffixed(2), quote::lit_unsuffixed(3)};
-  std::vector<tok::Ident> none;
+  tok::Vec<tok::Ident> names{quote::ident("a"), quote::ident("b"), quote::ident("c")};
+  tok::Vec<tok::Literal> vals{quote::lit_unsuffixed(1), quote::lit_unsuffixed(2), quote::lit_unsuffixed(3)};
+  tok::Vec<tok::Ident> none;
   tok::Ident ty = quote::ident("T");
   struct Case {
     std::function<TokenStream()> run;
@@ -198,8 +198,8 @@ TEST(Quote, Repetitions) {
 }
 
 TEST(Quote, NestedRepetitionOverListsOfLists) {
-  std::vector<tok::Ident> names{quote::ident("x"), quote::ident("y"), quote::ident("z")};
-  std::vector<std::vector<tok::Literal>> vals{{quote::lit_u32(1), quote::lit_u32(2)}, {}, {quote::lit_u32(3)}};
+  tok::Vec<tok::Ident> names{quote::ident("x"), quote::ident("y"), quote::ident("z")};
+  tok::Vec<tok::Vec<tok::Literal>> vals{{quote::lit_u32(1), quote::lit_u32(2)}, {}, {quote::lit_u32(3)}};
   TokenStream ts = quote("#(#names => [#(#vals),*]);*", {{"names", names}, {"vals", vals}});
   EXPECT_EQ(str(ts), "x => [1u32, 2u32]; y => []; z => [3u32]");
   // Group extents stay right across repetitions.
@@ -210,11 +210,11 @@ TEST(Quote, NestedRepetitionOverListsOfLists) {
 TEST(Quote, Spans) {
   TokenStream inserted = idents({"v"}, Span{3});
   TokenStream plain = quote("f(#v, 'a)", {{"v", inserted}});
-  EXPECT_EQ(spans(plain), (std::vector<uint32_t>{0, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(spans(plain), (tok::Vec<uint32_t>{0, 0, 3, 0, 0, 0}));
   TokenStream spanned = quote::quote_spanned(Span{7}, "f(#v, 'a)", {{"v", inserted}});
-  EXPECT_EQ(spans(spanned), (std::vector<uint32_t>{7, 7, 3, 7, 7, 7}));
-  std::vector<tok::Ident> list{quote::ident("a", Span{4})};
-  EXPECT_EQ(spans(quote::quote_spanned(Span{8}, "#(#list;)*", {{"list", list}})), (std::vector<uint32_t>{4, 8}));
+  EXPECT_EQ(spans(spanned), (tok::Vec<uint32_t>{7, 7, 3, 7, 7, 7}));
+  tok::Vec<tok::Ident> list{quote::ident("a", Span{4})};
+  EXPECT_EQ(spans(quote::quote_spanned(Span{8}, "#(#list;)*", {{"list", list}})), (tok::Vec<uint32_t>{4, 8}));
 }
 
 TEST(Quote, AppendsIntoExistingStream) {
@@ -239,9 +239,9 @@ TEST(Quote, OneCallSiteExpandsWhicheverTemplateItIsGiven) {
 
 TEST(Quote, MisuseThrowsNamingThePlaceholder) {
   TokenStream one = idents({"x"});
-  std::vector<tok::Ident> two{quote::ident("a"), quote::ident("b")};
-  std::vector<tok::Ident> three{quote::ident("a"), quote::ident("b"), quote::ident("c")};
-  std::vector<std::vector<tok::Ident>> nested{two};
+  tok::Vec<tok::Ident> two{quote::ident("a"), quote::ident("b")};
+  tok::Vec<tok::Ident> three{quote::ident("a"), quote::ident("b"), quote::ident("c")};
+  tok::Vec<tok::Vec<tok::Ident>> nested{two};
   struct Case {
     std::function<void()> run;
     const char* needle;
@@ -261,7 +261,7 @@ TEST(Quote, MisuseThrowsNamingThePlaceholder) {
   };
   for (const Case& c : cases) EXPECT_NE(message_of(c.run).find(c.needle), std::string::npos) << message_of(c.run);
   // A binding inside a repetition of no element still counts as used.
-  std::vector<tok::Ident> empty;
+  tok::Vec<tok::Ident> empty;
   EXPECT_TRUE(quote("#(#empty #one)*", {{"empty", empty}, {"one", one}}).empty());
 }
 

@@ -1,5 +1,6 @@
 // Attributes, visibility, meta items and the entry points.
 #include "syn/parse_internal.h"
+#include "tokens/vec.h"
 
 namespace syn {
 
@@ -52,8 +53,8 @@ Attribute Parser::parse_attribute(Cur& c) const {
 }
 
 // OuterAttributes: OuterAttribute*
-std::vector<Attribute> Parser::parse_outer_attrs(Cur& c) const {
-  std::vector<Attribute> out;
+tok::Vec<Attribute> Parser::parse_outer_attrs(Cur& c) const {
+  tok::Vec<Attribute> out;
   while (is_p(c, '#')) {
     if (const Token* y = tk2(c); y && y->is_punct('!')) fail(c, "inner attribute not permitted here");
     out.push_back(parse_attribute(c));
@@ -260,9 +261,9 @@ Result<WhereClause> parse_where_clause(SharedTokens tokens) {
 }
 
 // LifetimesPlus: Lifetime ('+' Lifetime)*
-Result<std::vector<Lifetime>> parse_lifetimes_plus(SharedTokens tokens) {
-  return run<std::vector<Lifetime>>(std::move(tokens), [](const Parser& p, Cur& c) {
-    std::vector<Lifetime> out;
+Result<tok::Vec<Lifetime>> parse_lifetimes_plus(SharedTokens tokens) {
+  return run<tok::Vec<Lifetime>>(std::move(tokens), [](const Parser& p, Cur& c) {
+    tok::Vec<Lifetime> out;
     out.push_back(p.parse_lifetime(c));
     while (p.is_p(c, '+')) {
       p.bump(c);
@@ -272,15 +273,15 @@ Result<std::vector<Lifetime>> parse_lifetimes_plus(SharedTokens tokens) {
   });
 }
 
-Result<std::vector<Attribute>> parse_outer_attributes(SharedTokens tokens) {
-  return run<std::vector<Attribute>>(std::move(tokens),
+Result<tok::Vec<Attribute>> parse_outer_attributes(SharedTokens tokens) {
+  return run<tok::Vec<Attribute>>(std::move(tokens),
                                      [](const Parser& p, Cur& c) { return p.parse_outer_attrs(c); });
 }
 
-Result<std::vector<TypeParamBound>> parse_bounds(SharedTokens tokens) {
-  return run<std::vector<TypeParamBound>>(
+Result<tok::Vec<TypeParamBound>> parse_bounds(SharedTokens tokens) {
+  return run<tok::Vec<TypeParamBound>>(
       std::move(tokens), [](const Parser& p, Cur& c) {
-        std::vector<TypeParamBound> out;
+        tok::Vec<TypeParamBound> out;
         p.parse_bound_list(c, true, true, out);
         return out;
       });

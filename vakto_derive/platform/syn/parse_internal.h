@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace syn::parse_internal {
 
@@ -195,7 +195,7 @@ class Parser {
 
   Attribute parse_attribute(Cur& c) const;
 
-  std::vector<Attribute> parse_outer_attrs(Cur& c) const;
+  tok::Vec<Attribute> parse_outer_attrs(Cur& c) const;
 
   TokenSlice parse_vis(Cur& c) const;
   void parse_pub(Cur& c) const;
@@ -243,7 +243,7 @@ class Parser {
   // ------------------------------------------------------------ types
 
   void parse_type(Cur& c, bool allow_plus, Type& t) const;
-  void push_type(std::vector<Type>& v, Cur& c, bool allow_plus) const { parse_type(c, allow_plus, v.emplace_back()); }
+  void push_type(tok::Vec<Type>& v, Cur& c, bool allow_plus) const { parse_type(c, allow_plus, v.emplace_back()); }
   Type parse_type(Cur& c, bool allow_plus) const {
     Type t;
     parse_type(c, allow_plus, t);
@@ -253,7 +253,7 @@ class Parser {
   // `t.path` holds the path's first segment or segments.
   void finish_path_type(Cur& c, size_t start, bool allow_plus, Type& t) const;
 
-  std::vector<Lifetime> parse_for_lifetimes(Cur& c) const;
+  tok::Vec<Lifetime> parse_for_lifetimes(Cur& c) const;
 
   void parse_bare_fn(Cur& c, Type& t) const;  // `for<...>` already in t
 
@@ -262,12 +262,12 @@ class Parser {
   bool is_bound_start(const Cur& c) const;
 
   // Appends to `out`.
-  void parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<TypeParamBound>& out,
-                        std::vector<tok::Punct>* plus_spans = nullptr) const;
+  void parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, tok::Vec<TypeParamBound>& out,
+                        tok::Vec<tok::Punct>* plus_spans = nullptr) const;
 
   void parse_bound(Cur& c, TypeParamBound& b) const;
 
-  std::vector<Lifetime> parse_lifetime_bounds(Cur& c, std::vector<tok::Punct>* plus_spans) const;
+  tok::Vec<Lifetime> parse_lifetime_bounds(Cur& c, tok::Vec<tok::Punct>* plus_spans) const;
 
   // ------------------------------------------------------------ generics
 
@@ -307,7 +307,7 @@ class Parser {
 
  private:
   SharedTokens src_;
-  const std::vector<Token>& t_;
+  const tok::Vec<Token>& t_;
 };
 
 }  // namespace syn::parse_internal

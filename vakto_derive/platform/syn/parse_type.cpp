@@ -1,5 +1,6 @@
 // Paths, types and bounds.
 #include "syn/parse_internal.h"
+#include "tokens/vec.h"
 
 namespace syn::parse_internal {
 
@@ -261,7 +262,7 @@ void Parser::parse_type(Cur& c, bool allow_plus, Type& t) const {
   } else if (x->is_ident("fn") || x->is_ident("unsafe") || x->is_ident("extern")) {
     parse_bare_fn(c, t);
   } else if (x->is_ident("for")) {
-    std::vector<Lifetime> lts = parse_for_lifetimes(c);
+    tok::Vec<Lifetime> lts = parse_for_lifetimes(c);
     if (is_kw(c, "fn") || is_kw(c, "unsafe") || is_kw(c, "extern")) {
       t.bound_lifetimes = std::move(lts);
       parse_bare_fn(c, t);
@@ -321,8 +322,8 @@ void Parser::finish_path_type(Cur& c, size_t start, bool allow_plus, Type& t) co
 }
 
 // ForLifetimes: 'for' '<' (LifetimeParam (',' LifetimeParam)* ','?)? '>'
-std::vector<Lifetime> Parser::parse_for_lifetimes(Cur& c) const {
-  std::vector<Lifetime> out;
+tok::Vec<Lifetime> Parser::parse_for_lifetimes(Cur& c) const {
+  tok::Vec<Lifetime> out;
   bump(c);  // `for`
   expect_p(c, '<');
   while (!is_p(c, '>')) {
@@ -394,8 +395,8 @@ bool Parser::is_bound_start(const Cur& c) const {
 
 // TypeParamBounds: TypeParamBound ('+' TypeParamBound)* '+'?
 // With `allow_plus` false only one bound is taken.
-void Parser::parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, std::vector<TypeParamBound>& out,
-                              std::vector<tok::Punct>* plus_spans) const {
+void Parser::parse_bound_list(Cur& c, bool allow_plus, bool allow_empty, tok::Vec<TypeParamBound>& out,
+                              tok::Vec<tok::Punct>* plus_spans) const {
   if (!is_bound_start(c)) {
     if (allow_empty) return;
     expected(c, "trait bound");
@@ -450,8 +451,8 @@ void Parser::parse_bound(Cur& c, TypeParamBound& b) const {
 }
 
 // LifetimeBounds: (Lifetime ('+' Lifetime)* '+'?)?
-std::vector<Lifetime> Parser::parse_lifetime_bounds(Cur& c, std::vector<tok::Punct>* plus_spans) const {
-  std::vector<Lifetime> out;
+tok::Vec<Lifetime> Parser::parse_lifetime_bounds(Cur& c, tok::Vec<tok::Punct>* plus_spans) const {
+  tok::Vec<Lifetime> out;
   while (is_lifetime(c)) {
     out.push_back(parse_lifetime(c));
     if (!is_p(c, '+')) break;

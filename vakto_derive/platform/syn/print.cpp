@@ -2,6 +2,7 @@
 // the core builds or rewrites (generics, parameters, where clauses, made-up
 // predicates and paths) print from their parts.
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace syn {
 
@@ -15,7 +16,7 @@ void to_tokens(const TokenSlice& s, TokenStream& out) {
 namespace {
 
 // The written punctuation at `i`, else `ch` alone at the call site.
-void punct(TokenStream& out, const std::vector<tok::Punct>& written, size_t i, char ch) {
+void punct(TokenStream& out, const tok::Vec<tok::Punct>& written, size_t i, char ch) {
   if (i < written.size()) return out.push(written[i]);
   out.push_punct(ch);
 }
@@ -81,7 +82,7 @@ void print_args(const PathArguments& a, TokenStream& out, int depth, Span at) {
   }
 }
 
-void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vector<tok::Punct>& plus, TokenStream& out,
+void print_plus_list(const tok::Vec<TypeParamBound>& bounds, const tok::Vec<tok::Punct>& plus, TokenStream& out,
                      int depth = 0) {
   for (size_t i = 0; i < bounds.size(); ++i) {
     if (i) punct(out, plus, i - 1, '+');
@@ -90,7 +91,7 @@ void print_plus_list(const std::vector<TypeParamBound>& bounds, const std::vecto
   if (!bounds.empty() && plus.size() >= bounds.size()) out.push(plus[bounds.size() - 1]);
 }
 
-void print_lifetime_list(const std::vector<Lifetime>& lts, const std::vector<tok::Punct>& plus, TokenStream& out) {
+void print_lifetime_list(const tok::Vec<Lifetime>& lts, const tok::Vec<tok::Punct>& plus, TokenStream& out) {
   for (size_t i = 0; i < lts.size(); ++i) {
     if (i) punct(out, plus, i - 1, '+');
     to_tokens(lts[i], out);
@@ -98,7 +99,7 @@ void print_lifetime_list(const std::vector<Lifetime>& lts, const std::vector<tok
   if (!lts.empty() && plus.size() >= lts.size()) out.push(plus[lts.size() - 1]);
 }
 
-void print_attrs(const std::vector<Attribute>& attrs, TokenStream& out) {
+void print_attrs(const tok::Vec<Attribute>& attrs, TokenStream& out) {
   for (const auto& a : attrs) to_tokens(a, out);
 }
 
@@ -243,7 +244,7 @@ void print_type(const Type& t, TokenStream& out, int depth) {
     case Type::Kind::Infer: out.push_ident("_"); break;
     case Type::Kind::TraitObject: case Type::Kind::ImplTrait:
       out.push_ident(t.kind == Type::Kind::ImplTrait ? "impl" : "dyn");
-      print_plus_list(t.bounds, std::vector<tok::Punct>{}, out, depth);
+      print_plus_list(t.bounds, tok::Vec<tok::Punct>{}, out, depth);
       break;
     default:
       throw tok::InternalError("cannot print an unparsed type of this kind");
@@ -301,7 +302,7 @@ void to_tokens(const WherePredicate& p, TokenStream& out) {
     to_tokens(p.bounded_ty.front(), out);
   }
   out.push_punct(':');
-  print_plus_list(p.bounds, std::vector<tok::Punct>{}, out);
+  print_plus_list(p.bounds, tok::Vec<tok::Punct>{}, out);
 }
 
 WhereClause& Generics::make_where_clause() {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace syn {
 
@@ -78,7 +78,7 @@ struct ErrorMessage {
 
 // One or more located messages.
 struct Error {
-  std::vector<ErrorMessage> messages;
+  tok::Vec<ErrorMessage> messages;
 
   static Error new_at(Span span, std::string message);
   // Located from the first to the last token tree of `tokens`; at the call
@@ -195,10 +195,10 @@ struct GenericArgument {
   Kind kind = Kind::Type;
   TokenSlice tokens;
   Lifetime lifetime;                    // Lifetime
-  std::vector<Type> ty;                 // Type, AssocType: one type
+  tok::Vec<Type> ty;                 // Type, AssocType: one type
   Ident ident;                          // AssocType, AssocConst, Constraint
-  std::vector<GenericArgument> generics;  // arguments of the associated item, if any
-  std::vector<TypeParamBound> bounds;  // Constraint
+  tok::Vec<GenericArgument> generics;  // arguments of the associated item, if any
+  tok::Vec<TypeParamBound> bounds;  // Constraint
 };
 
 struct PathArguments {
@@ -206,9 +206,9 @@ struct PathArguments {
   enum class Kind { None, AngleBracketed, Parenthesized };
   Kind kind = Kind::None;
   bool turbofish = false;              // `::<...>`
-  std::vector<GenericArgument> args;   // AngleBracketed
-  std::vector<Type> inputs;            // Parenthesized: `(A, B)`
-  std::vector<Type> output;            // Parenthesized: `-> C`, zero or one
+  tok::Vec<GenericArgument> args;   // AngleBracketed
+  tok::Vec<Type> inputs;            // Parenthesized: `(A, B)`
+  tok::Vec<Type> output;            // Parenthesized: `-> C`, zero or one
 };
 
 struct PathSegment {
@@ -223,7 +223,7 @@ struct Path {
   VAKTO_SYN_NODE(Path)
   TokenSlice tokens;
   bool leading_colon = false;
-  std::vector<PathSegment> segments;
+  tok::Vec<PathSegment> segments;
   // The path as one plain identifier, if it is exactly that.
   const Ident* get_ident() const;
   bool is_ident(std::string_view name) const;
@@ -234,7 +234,7 @@ void to_tokens(const Path& p, TokenStream& out);
 // of the path that belong to the trait (0 without `as`).
 struct QSelf {
   VAKTO_SYN_NODE(QSelf)
-  std::vector<Type> ty;  // one
+  tok::Vec<Type> ty;  // one
   size_t position = 0;
 };
 
@@ -245,7 +245,7 @@ struct TypeParamBound {
   TokenSlice tokens;
   // Trait: `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`, `~const Trait`.
   bool maybe = false;
-  std::vector<Lifetime> bound_lifetimes;
+  tok::Vec<Lifetime> bound_lifetimes;
   Path path;
   Lifetime lifetime;  // Lifetime
 };
@@ -273,14 +273,14 @@ struct Type {
   TokenSlice tokens;
   std::optional<QSelf> qself;         // Path
   Path path;                          // Path; Macro: the macro's path
-  std::vector<Type> elems;            // Reference, Slice, Array, Ptr, Paren, Group: one;
+  tok::Vec<Type> elems;            // Reference, Slice, Array, Ptr, Paren, Group: one;
                                       // Tuple: all; BareFn: the inputs' types
   std::optional<Lifetime> lifetime;   // Reference
   bool mutability = false;            // Reference, Ptr (`*mut`)
   TokenSlice len;                     // Array: the length expression
-  std::vector<Type> output;           // BareFn: zero or one
-  std::vector<Lifetime> bound_lifetimes;  // BareFn: `for<...>`
-  std::vector<TypeParamBound> bounds;  // TraitObject, ImplTrait
+  tok::Vec<Type> output;           // BareFn: zero or one
+  tok::Vec<Lifetime> bound_lifetimes;  // BareFn: `for<...>`
+  tok::Vec<TypeParamBound> bounds;  // TraitObject, ImplTrait
 };
 void to_tokens(const Type& t, TokenStream& out);
 
@@ -311,7 +311,7 @@ struct Meta;
 // An item inside a list: a meta item or a bare literal.
 struct NestedMeta {
   VAKTO_SYN_NODE(NestedMeta)
-  std::vector<Meta> meta;  // one, or none for a literal
+  tok::Vec<Meta> meta;  // one, or none for a literal
   Lit lit;
   bool is_lit() const { return meta.empty(); }
 };
@@ -324,7 +324,7 @@ struct Meta {
   Kind kind = Kind::Path;
   TokenSlice tokens;
   Path path;
-  std::vector<NestedMeta> nested;  // List
+  tok::Vec<NestedMeta> nested;  // List
   Lit lit;                         // NameValue
 };
 void to_tokens(const Meta& m, TokenStream& out);
@@ -347,13 +347,13 @@ struct GenericParam {
   VAKTO_SYN_NODE(GenericParam)
   enum class Kind { Lifetime, Type, Const };
   Kind kind = Kind::Type;
-  std::vector<Attribute> attrs;
+  tok::Vec<Attribute> attrs;
   Lifetime lifetime;                   // Lifetime
   Ident ident;                         // Type, Const
-  std::vector<Lifetime> lifetime_bounds;  // Lifetime: `'a: 'b + 'c`
-  std::vector<TypeParamBound> bounds;  // Type
-  std::vector<Type> const_ty;          // Const: one
-  std::vector<Type> default_ty;        // Type: zero or one
+  tok::Vec<Lifetime> lifetime_bounds;  // Lifetime: `'a: 'b + 'c`
+  tok::Vec<TypeParamBound> bounds;  // Type
+  tok::Vec<Type> const_ty;          // Const: one
+  tok::Vec<Type> default_ty;        // Type: zero or one
   std::optional<TokenSlice> default_expr;  // Const
   // Punctuation as written, so that an untouched parameter prints back with
   // its own spans and spacing; missing entries print as alone punctuation
@@ -361,7 +361,7 @@ struct GenericParam {
   Span const_token;
   bool colon = false;                   // `:` written, even with no bounds
   tok::Punct colon_token;
-  std::vector<tok::Punct> plus_tokens;  // as many as bounds: a trailing `+`
+  tok::Vec<tok::Punct> plus_tokens;  // as many as bounds: a trailing `+`
   tok::Punct eq_token;
 };
 
@@ -370,10 +370,10 @@ struct WherePredicate {
   VAKTO_SYN_NODE(WherePredicate)
   TokenSlice tokens;
   bool is_lifetime = false;
-  std::vector<Type> bounded_ty;  // one, unless is_lifetime
+  tok::Vec<Type> bounded_ty;  // one, unless is_lifetime
   Lifetime lifetime;             // is_lifetime
-  std::vector<TypeParamBound> bounds;
-  std::vector<Lifetime> bound_lifetimes;  // `for<'a>` before the bounded type
+  tok::Vec<TypeParamBound> bounds;
+  tok::Vec<Lifetime> bound_lifetimes;  // `for<'a>` before the bounded type
   // `#bounded: #bound`, made up at the call site.
   static WherePredicate bound(const Type& bounded, const Path& bound);
 };
@@ -382,17 +382,17 @@ void to_tokens(const WherePredicate& p, TokenStream& out);
 struct WhereClause {
   VAKTO_SYN_NODE(WhereClause)
   Span where_token;
-  std::vector<WherePredicate> predicates;
-  std::vector<tok::Punct> comma_tokens;  // as written; as many as predicates: a trailing `,`
+  tok::Vec<WherePredicate> predicates;
+  tok::Vec<tok::Punct> comma_tokens;  // as written; as many as predicates: a trailing `,`
 };
 
 struct Generics {
   VAKTO_SYN_NODE(Generics)
   Span lt_token;  // spans of `<` and `>` when written
   Span gt_token;
-  std::vector<GenericParam> params;
+  tok::Vec<GenericParam> params;
   std::optional<WhereClause> where_clause;
-  std::vector<tok::Punct> comma_tokens;  // as written; as many as params: a trailing `,`
+  tok::Vec<tok::Punct> comma_tokens;  // as written; as many as params: a trailing `,`
   tok::Spacing lt_spacing = tok::Spacing::Alone;  // as written; split forms print alone
   tok::Spacing gt_spacing = tok::Spacing::Alone;
 
@@ -420,7 +420,7 @@ void to_tokens(const GenericParam& p, TokenStream& out);
 struct Field {
   VAKTO_SYN_NODE(Field)
   TokenSlice tokens;
-  std::vector<Attribute> attrs;
+  tok::Vec<Attribute> attrs;
   TokenSlice vis;
   std::optional<Ident> ident;  // named fields
   Type ty;
@@ -432,14 +432,14 @@ struct Fields {
   enum class Kind { Named, Unnamed, Unit };
   Kind kind = Kind::Unit;
   TokenSlice tokens;  // the braced or parenthesised group; empty for Unit
-  std::vector<Field> fields;
+  tok::Vec<Field> fields;
 };
 void to_tokens(const Fields& f, TokenStream& out);
 
 struct Variant {
   VAKTO_SYN_NODE(Variant)
   TokenSlice tokens;
-  std::vector<Attribute> attrs;
+  tok::Vec<Attribute> attrs;
   Ident ident;
   Fields fields;
   std::optional<TokenSlice> discriminant;  // the expression after `=`
@@ -454,7 +454,7 @@ struct DataStruct {
 struct DataEnum {
   VAKTO_SYN_NODE(DataEnum)
   Span enum_token;
-  std::vector<Variant> variants;
+  tok::Vec<Variant> variants;
 };
 struct DataUnion {
   VAKTO_SYN_NODE(DataUnion)
@@ -465,7 +465,7 @@ struct DataUnion {
 struct DeriveInput {
   VAKTO_SYN_NODE(DeriveInput)
   TokenSlice tokens;
-  std::vector<Attribute> attrs;
+  tok::Vec<Attribute> attrs;
   TokenSlice vis;
   Ident ident;
   Generics generics;
@@ -484,11 +484,11 @@ Result<ExprPath> parse_expr_path(SharedTokens tokens);  // `a::b::<C>`, `<T>::f`
 Result<Type> parse_type(SharedTokens tokens);
 Result<WhereClause> parse_where_clause(SharedTokens tokens);  // `where P, P,`
 // `'a + 'b`: one or more lifetimes joined by `+`, no trailing `+`.
-Result<std::vector<Lifetime>> parse_lifetimes_plus(SharedTokens tokens);
+Result<tok::Vec<Lifetime>> parse_lifetimes_plus(SharedTokens tokens);
 // `#[a] #[b(c)]`: outer attributes only.
-Result<std::vector<Attribute>> parse_outer_attributes(SharedTokens tokens);
+Result<tok::Vec<Attribute>> parse_outer_attributes(SharedTokens tokens);
 // A type parameter bound list `A + 'a + ?Sized`, trailing `+` allowed.
-Result<std::vector<TypeParamBound>> parse_bounds(SharedTokens tokens);
+Result<tok::Vec<TypeParamBound>> parse_bounds(SharedTokens tokens);
 inline SharedTokens share(TokenStream s) { return SharedTokens(std::move(s)); }
 
 // --------------------------------------------------------------- visiting

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tokens/printer.h"
 #include "tokens/printer_internal.h"
+#include "tokens/vec.h"
 
 namespace tok {
 
@@ -63,11 +63,11 @@ class Layout {
   static constexpr size_t kMaxIndent = 40;
 
   const TokenStream& s_;
-  std::vector<Event> ev_;
-  std::vector<size_t> mate_;  // open <-> close event
-  std::vector<uint16_t> flag_;
-  std::vector<uint32_t> angle_;  // open generics around a leaf, within its group
-  std::vector<uint8_t> sep_;     // before each event, when inline
+  tok::Vec<Event> ev_;
+  tok::Vec<size_t> mate_;  // open <-> close event
+  tok::Vec<uint16_t> flag_;
+  tok::Vec<uint32_t> angle_;  // open generics around a leaf, within its group
+  tok::Vec<uint8_t> sep_;     // before each event, when inline
   std::string out_;
 
   // ---- token queries ----
@@ -171,7 +171,7 @@ class Layout {
   // ---- pass 1: pairs ----
 
   void pair_groups() {
-    std::vector<size_t> stack;
+    tok::Vec<size_t> stack;
     for (size_t k = 0; k < ev_.size(); ++k) {
       if (ev_[k].ev == Ev::Open) {
         stack.push_back(k);
@@ -258,7 +258,7 @@ class Layout {
       }
     }
     // Open generics at each leaf, per group.
-    std::vector<uint32_t> depth(1, 0);
+    tok::Vec<uint32_t> depth(1, 0);
     for (size_t k = 0; k < ev_.size(); ++k) {
       if (ev_[k].ev == Ev::Open) {
         depth.push_back(0);
@@ -390,12 +390,12 @@ class Layout {
   void judge_blocks() {
     const size_t n = ev_.size();
     // Inline width up to each event.
-    std::vector<size_t> upto(n + 1, 0);
+    tok::Vec<size_t> upto(n + 1, 0);
     for (size_t k = 0; k < n; ++k) {
       size_t w = ev_[k].ev == Ev::Leaf ? width(s_[ev_[k].index]) : 1;
       upto[k + 1] = upto[k] + w + (k > 0 && sep_[k] == kSpace);
     }
-    std::vector<Frame> st;
+    tok::Vec<Frame> st;
     st.push_back(Frame{SIZE_MAX, true});
     for (size_t k = 0; k < n; ++k) {
       Frame& f = st.back();
@@ -489,7 +489,7 @@ class Layout {
     struct Ctx {
       bool block, where_open;
     };
-    std::vector<Ctx> cx{{true, false}};
+    tok::Vec<Ctx> cx{{true, false}};
     size_t indent = 0;
     bool pending = false;
     auto dedent = [&] {
@@ -599,7 +599,7 @@ void append_span(std::string& out, Span sp, const SpanTable* table) {
 
 std::string dump(const TokenStream& s, const SpanTable* table) {
   std::string out;
-  std::vector<size_t> ends;
+  tok::Vec<size_t> ends;
   for (size_t i = 0; i < s.size(); ++i) {
     while (!ends.empty() && ends.back() <= i) ends.pop_back();
     const Token& t = s[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tokens/literal.h"
+#include "tokens/vec.h"
 
 namespace tok {
 
@@ -380,8 +381,8 @@ class Lexer {
   SpanTable* table_;
   Span fixed_;
   size_t i_ = 0;
-  std::vector<Token> out_;
-  std::vector<Open> stack_;
+  tok::Vec<Token> out_;
+  tok::Vec<Open> stack_;
   std::optional<LexError> error_;
   // Position cursor: positions are asked for in increasing order nearly
   // always, so counting resumes where it stopped.

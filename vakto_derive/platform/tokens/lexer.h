@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace tok {
 
@@ -24,7 +24,7 @@ struct SourceRange {
 
 // Positions of the spans the lexer handed out: span id N is ranges[N-1].
 struct SpanTable {
-  std::vector<SourceRange> ranges;
+  tok::Vec<SourceRange> ranges;
   Span add(SourceRange r) {
     ranges.push_back(r);
     return Span{static_cast<uint32_t>(ranges.size())};

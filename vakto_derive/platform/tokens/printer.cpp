@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tokens/printer_internal.h"
+#include "tokens/vec.h"
 
 namespace tok {
 
@@ -16,7 +17,7 @@ class LinePrinter {
   explicit LinePrinter(const TokenStream& s) : s_(s) {}
 
   std::string run() {
-    std::vector<Event> evs;
+    tok::Vec<Event> evs;
     evs.reserve(s_.size() + 8);
     walk(s_, [&](Event e) { evs.push_back(e); });
     for (size_t k = 0; k < evs.size(); ++k) {

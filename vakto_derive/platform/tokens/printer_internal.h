@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace tok::printer_internal {
 
@@ -45,7 +45,7 @@ void walk(const TokenStream& s, F&& emit) {
   struct Frame {
     size_t end, group;
   };
-  std::vector<Frame> stack;
+  tok::Vec<Frame> stack;
   const size_t n = s.size();
   for (size_t i = 0;; ++i) {
     while (!stack.empty() && stack.back().end <= i) {

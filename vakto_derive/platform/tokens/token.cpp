@@ -82,8 +82,8 @@ void TokenStream::append_range(const TokenStream& other, size_t from, size_t to)
   toks_.insert(toks_.end(), other.toks_.begin() + from, other.toks_.begin() + to);
 }
 
-std::vector<TreeRef> TokenStream::trees() const {
-  std::vector<TreeRef> out;
+tok::Vec<TreeRef> TokenStream::trees() const {
+  tok::Vec<TreeRef> out;
   for (size_t i = 0; i < toks_.size(); i = toks_[i].next(i)) out.push_back(TreeRef{this, i});
   return out;
 }

@@ -12,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tokens/vec.h"
 
 namespace tok {
 
@@ -177,6 +178,9 @@ struct Token {
 };
 
 static_assert(sizeof(Token) == 32);
+// Text's move copies the bytes and leaves the source empty.
+template <>
+inline constexpr bool vec_detail::kRelocatable<Token> = true;
 
 // Typed values of single tokens, for syntax nodes and templates.
 struct Ident {
@@ -224,7 +228,7 @@ struct TreeRef {
 class TokenStream {
  public:
   TokenStream() = default;
-  explicit TokenStream(std::vector<Token> toks) : toks_(std::move(toks)) {}
+  explicit TokenStream(tok::Vec<Token> toks) : toks_(std::move(toks)) {}
   // Out of line: inline, every temporary stream in the generators would
   // carry its own copy of the loop over tokens, and of its unwinding path.
   TokenStream(const TokenStream& o);
@@ -233,7 +237,7 @@ class TokenStream {
   TokenStream& operator=(TokenStream&& o) noexcept;
   ~TokenStream();
 
-  const std::vector<Token>& tokens() const { return toks_; }
+  const tok::Vec<Token>& tokens() const { return toks_; }
   size_t size() const { return toks_.size(); }
   bool empty() const { return toks_.empty(); }
   const Token& operator[](size_t i) const { return toks_[i]; }
@@ -262,7 +266,7 @@ class TokenStream {
   void append_range(const TokenStream& other, size_t from, size_t to);
 
   // Top-level trees, in order.
-  std::vector<TreeRef> trees() const;
+  tok::Vec<TreeRef> trees() const;
   // The span of the first and of the last top-level tree.
   Span first_span() const;
   Span last_span() const;
@@ -270,8 +274,13 @@ class TokenStream {
   friend bool operator==(const TokenStream& a, const TokenStream& b);
 
  private:
-  std::vector<Token> toks_;
+  tok::Vec<Token> toks_;
 };
+
+// Its one member is a Vec.
+static_assert(sizeof(TokenStream) == sizeof(Vec<Token>));
+template <>
+inline constexpr bool vec_detail::kRelocatable<TokenStream> = true;
 
 // Anything with `void to_tokens(const T&, TokenStream&)` found by argument
 // dependent lookup prints itself as tokens.

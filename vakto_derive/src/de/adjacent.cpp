@@ -1,5 +1,6 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -9,12 +10,12 @@ namespace {
 
 // What the map ended with when the tag came without any content: a unit
 // variant needs none, and a newtype variant may make its field from nothing.
-tok::TokenStream adjacent_missing_content(const Parameters& params, const std::vector<ast::Variant>& variants,
+tok::TokenStream adjacent_missing_content(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                           const attr::Container& cattrs, const tok::Literal& content) {
   const tok::TokenStream missing_content =
       quote::quote("_vakto::export::Err(<__A::Error as _vakto::de::Error>::missing_field(#content))",
                    {{"content", content}});
-  std::vector<tok::TokenStream> arms;
+  tok::Vec<tok::TokenStream> arms;
   std::optional<tok::TokenStream> fallthrough;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
@@ -47,14 +48,14 @@ tok::TokenStream adjacent_missing_content(const Parameters& params, const std::v
 
 }  // namespace
 
-Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs, const std::string& tag,
                                             const std::string& content) {
   const SplitGenerics split = split_with_de_lifetime(params);
   const syn::Lifetime delife = params.borrowed.de_lifetime();
   const VariantEnum variant_enum = prepare_enum_variant_enum(variants, cattrs);
 
-  std::vector<tok::TokenStream> seed_arms;
+  tok::Vec<tok::TokenStream> seed_arms;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
     if (variant.attrs.skip_deserializing()) continue;

@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = std::vector<std::string>;
+using Spans = tok::Vec<std::string>;
 
 tok::TokenStream adjacent_body(const testing::Spanned& m) {
   return deserialize_adjacently_tagged_enum(*m.params, m->data.variants, m->attrs, "t", "c").tokens;

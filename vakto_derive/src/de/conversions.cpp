@@ -1,5 +1,6 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -18,7 +19,7 @@ Fragment deserialize_transparent(const ast::Container& cont, const Parameters& p
       transparent->attrs.deserialize_with()
           ? tok::to_token_stream(*transparent->attrs.deserialize_with())
           : quote::quote_spanned(field_span(*transparent), "_vakto::Deserialize::deserialize");
-  std::vector<tok::TokenStream> assigns;
+  tok::Vec<tok::TokenStream> assigns;
   for (const ast::Field& f : cont.data.fields) {
     const attr::Default& d = f.attrs.default_();
     if (&f == transparent) {

@@ -6,6 +6,7 @@
 #include "internals/internals.h"
 #include "pretend.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -149,9 +150,9 @@ Fragment deserialize_body(const ast::Container& cont, const Parameters& params) 
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_deserialize(const syn::DeriveInput& input) {
+std::variant<tok::TokenStream, tok::Vec<syn::Error>> expand_derive_deserialize(const syn::DeriveInput& input) {
   auto model = checked_model(input, Derive::Deserialize, precondition);
-  if (auto* errors = std::get_if<std::vector<syn::Error>>(&model)) return std::move(*errors);
+  if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&model)) return std::move(*errors);
   const ast::Container& cont = std::get<ast::Container>(model);
 
   const Parameters params(cont);

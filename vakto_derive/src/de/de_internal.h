@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "fragment.h"
 #include "generate.h"
@@ -16,6 +15,7 @@
 #include "internals/ctxt.h"
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -100,10 +100,10 @@ tok::TokenStream expecting_method(const std::string& expecting);
 tok::TokenStream visitor_value(const Parameters& params, std::string_view name = "__Visitor");
 // `#[inline] fn visit_seq<__A>(self, #seq_var: __A) -> ... { #seq_body }`; the
 // parameter is `_` when no field of the sequence is read.
-tok::TokenStream visit_seq_method(const Parameters& params, const std::vector<ast::Field>& fields,
+tok::TokenStream visit_seq_method(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                   const Fragment& seq_body);
 // Whether every field is skip_deserializing (also when there is none).
-bool all_skipped(const std::vector<ast::Field>& fields);
+bool all_skipped(const tok::Vec<ast::Field>& fields);
 // `#local` with getters (the body builds the local type), else `#this`;
 // followed by `::#variant` for a variant.
 tok::TokenStream construct_path(const Parameters& params, const std::optional<tok::Ident>& variant_ident);
@@ -124,10 +124,10 @@ Fragment deserialize_unit_struct(const Parameters& params, const attr::Container
 // ------------------------------------------------------ sequence visitors
 
 Fragment deserialize_tuple(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
-                           const std::vector<ast::Field>& fields, const attr::Container& cattrs,
+                           const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
                            std::optional<tok::TokenStream> deserializer);
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
-                         const std::vector<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
+                         const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
                          const std::string& expecting);
 tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, const Parameters& params,
                                             const ast::Field& field);
@@ -141,7 +141,7 @@ enum class Untagged { Yes, No };
 struct IdentifierEntry {
   std::string name;
   tok::Ident ident;
-  std::vector<std::string> aliases;
+  tok::Vec<std::string> aliases;
 };
 
 struct StructVisitorParts {
@@ -151,19 +151,19 @@ struct StructVisitorParts {
 };
 
 Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
-                            const std::vector<ast::Field>& fields, const attr::Container& cattrs,
+                            const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
                             std::optional<tok::TokenStream> deserializer, Untagged untagged);
 StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& struct_path, const Parameters& params,
-                                                        const std::vector<ast::Field>& fields,
+                                                        const tok::Vec<ast::Field>& fields,
                                                         const attr::Container& cattrs);
 StructVisitorParts deserialize_struct_as_map_visitor(const tok::TokenStream& struct_path, const Parameters& params,
-                                                     const std::vector<ast::Field>& fields,
+                                                     const tok::Vec<ast::Field>& fields,
                                                      const attr::Container& cattrs);
 
 // -------------------------------------------------------- struct map body
 
 Fragment deserialize_map(const tok::TokenStream& struct_path, const Parameters& params,
-                         const std::vector<ast::Field>& fields, const attr::Container& cattrs);
+                         const tok::Vec<ast::Field>& fields, const attr::Container& cattrs);
 
 // ------------------------------------------ missing values and wrappers
 
@@ -190,18 +190,18 @@ ast::Style effective_style(const ast::Variant& variant);
 
 // ----------------------------------------------------- generated identifiers
 
-Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& fields, const attr::Container& cattrs,
+Fragment deserialize_generated_identifier(const tok::Vec<IdentifierEntry>& fields, const attr::Container& cattrs,
                                           bool is_variant, std::optional<size_t> other_idx);
-Fragment deserialize_custom_identifier(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_custom_identifier(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                        const attr::Container& cattrs);
 // The visit methods of an identifier visitor: method items only.
-Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector<IdentifierEntry>& fields,
+Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<IdentifierEntry>& fields,
                                 bool is_variant, const std::optional<tok::TokenStream>& fallthrough,
                                 bool collect_other_fields);
 
 // ------------------------------------------------------------------ enums
 
-Fragment deserialize_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                           const attr::Container& cattrs);
 // What the tagged representations share: the names the variant identifier
 // accepts, and the identifier itself, ready to print as statements.
@@ -209,14 +209,14 @@ struct VariantEnum {
   tok::TokenStream variants_const;    // `const VARIANTS`
   fragment::Stmts identifier_items;  // the variant identifier `__Field`
 };
-VariantEnum prepare_enum_variant_enum(const std::vector<ast::Variant>& variants, const attr::Container& cattrs);
-Fragment deserialize_externally_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, const attr::Container& cattrs);
+Fragment deserialize_externally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs);
-Fragment deserialize_internally_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_internally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs, const std::string& tag);
-Fragment deserialize_untagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_untagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                    const attr::Container& cattrs);
-Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs, const std::string& tag,
                                             const std::string& content);
 

@@ -69,7 +69,7 @@ TEST(DeDriver, GenericsPutTheInputLifetimeFirstWithItsSortedBounds) {
 TEST(DeDriver, PreconditionsAreReportedAtTheirTokens) {
   struct Case {
     const char* src;
-    std::vector<std::string> at;  // the first token of each error, in order
+    tok::Vec<std::string> at;  // the first token of each error, in order
   };
   const Case cases[] = {
       {"struct S { a: u8, b: [u8] }", {"struct"}},
@@ -84,11 +84,11 @@ TEST(DeDriver, PreconditionsAreReportedAtTheirTokens) {
   };
   for (const Case& c : cases) {
     tok::TokenStream out = derive_deserialize(vakto_derive::testing::lex(c.src));
-    std::vector<std::string> at;
+    tok::Vec<std::string> at;
     const std::string text = testing::str(out);
     for (size_t i = 0; i + 3 < out.size(); ++i) {
       if (!out[i].is_ident("compile_error")) continue;
-      const std::string message = testing::str(tok::TokenStream(std::vector<tok::Token>{out[i + 3]}));
+      const std::string message = testing::str(tok::TokenStream(tok::Vec<tok::Token>{out[i + 3]}));
       EXPECT_TRUE(message.find("cannot deserialize") != std::string::npos) << message;
       at.push_back(message.find("'de") != std::string::npos ? "'" : "struct");
     }
@@ -104,7 +104,7 @@ TEST(DeDriver, ErrorsLieOnTheWholeDefinitionAndOnTheLifetime) {
     tok::SpanTable table;
     tok::TokenStream input = tok::lex(src, table).stream;
     tok::TokenStream out = derive_deserialize(std::move(input));
-    std::vector<std::string> spans;
+    tok::Vec<std::string> spans;
     for (size_t i = 0; i < out.size(); ++i) {
       if (!out[i].is_ident("compile_error")) continue;
       const tok::SourceRange* start = table.find(out[i].span);
@@ -114,8 +114,8 @@ TEST(DeDriver, ErrorsLieOnTheWholeDefinitionAndOnTheLifetime) {
     return spans;
   };
   // `struct` to the field list; the lifetime's apostrophe to its name.
-  EXPECT_EQ(located("struct S { b: [u8] }"), (std::vector<std::string>{"1-10"}));
-  EXPECT_EQ(located("struct S<'de> { b: &'de str }"), (std::vector<std::string>{"10-11"}));
+  EXPECT_EQ(located("struct S { b: [u8] }"), (tok::Vec<std::string>{"1-10"}));
+  EXPECT_EQ(located("struct S<'de> { b: &'de str }"), (tok::Vec<std::string>{"10-11"}));
 }
 
 TEST(DeDriver, HeaderNamesTheCratePathOnlyInTheImplLineAndSignature) {

@@ -1,11 +1,12 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
 using internals::TagType;
 
-Fragment deserialize_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                           const attr::Container& cattrs) {
   const TagType& tag = cattrs.tag();
   switch (tag.kind) {
@@ -18,9 +19,9 @@ Fragment deserialize_enum(const Parameters& params, const std::vector<ast::Varia
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-VariantEnum prepare_enum_variant_enum(const std::vector<ast::Variant>& variants, const attr::Container& cattrs) {
-  std::vector<IdentifierEntry> entries;
-  std::vector<tok::Literal> names;
+VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, const attr::Container& cattrs) {
+  tok::Vec<IdentifierEntry> entries;
+  tok::Vec<tok::Literal> names;
   std::optional<size_t> other_idx;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
@@ -37,11 +38,11 @@ VariantEnum prepare_enum_variant_enum(const std::vector<ast::Variant>& variants,
   };
 }
 
-Fragment deserialize_externally_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_externally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs) {
   const VariantEnum variant_enum = prepare_enum_variant_enum(variants, cattrs);
 
-  std::vector<tok::TokenStream> arms;
+  tok::Vec<tok::TokenStream> arms;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
     if (variant.attrs.skip_deserializing()) continue;

@@ -1,5 +1,6 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -45,7 +46,7 @@ constexpr CapturedScalar kCapturedScalars[] = {
 
 }  // namespace
 
-Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector<IdentifierEntry>& fields,
+Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<IdentifierEntry>& fields,
                                 bool is_variant, const std::optional<tok::TokenStream>& fallthrough,
                                 bool collect_other_fields) {
   const std::string kind = is_variant ? "variant" : "field";
@@ -66,9 +67,9 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector
           ? quote::quote("let __value = &_vakto::export::from_utf8_lossy(__value);")
           : tok::TokenStream{};
 
-  std::vector<tok::TokenStream> constructors;  // one per entry
-  std::vector<tok::TokenStream> name_constructors;
-  std::vector<tok::Literal> positions, str_names, byte_names;
+  tok::Vec<tok::TokenStream> constructors;  // one per entry
+  tok::Vec<tok::TokenStream> name_constructors;
+  tok::Vec<tok::Literal> positions, str_names, byte_names;
   for (size_t i = 0; i < fields.size(); ++i) {
     tok::TokenStream ctor = quote::quote("#this::#ident", {{"this", this_}, {"ident", fields[i].ident}});
     for (const std::string& alias : fields[i].aliases) {
@@ -80,7 +81,7 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector
     constructors.push_back(std::move(ctor));
   }
 
-  auto name_method = [&](std::string_view method, std::string_view ty, const std::vector<tok::Literal>& names,
+  auto name_method = [&](std::string_view method, std::string_view ty, const tok::Vec<tok::Literal>& names,
                          const tok::TokenStream& before) {
     const tok::TokenStream body = quote::quote(R"(
       match __value {
@@ -132,7 +133,7 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const std::vector
   return Fragment::block(std::move(out));
 }
 
-Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& fields, const attr::Container& cattrs,
+Fragment deserialize_generated_identifier(const tok::Vec<IdentifierEntry>& fields, const attr::Container& cattrs,
                                           bool is_variant, std::optional<size_t> other_idx) {
   tok::TokenStream extra;
   std::optional<tok::TokenStream> fallthrough;
@@ -151,7 +152,7 @@ Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& fi
     fallthrough = quote::quote("_vakto::export::Ok(__Field::__ignore)");
   }
 
-  std::vector<tok::Ident> idents;
+  tok::Vec<tok::Ident> idents;
   for (const IdentifierEntry& e : fields) idents.push_back(e.ident);
   const Fragment methods =
       deserialize_identifier(quote::quote("__Field"), fields, is_variant, fallthrough, capture);
@@ -182,7 +183,7 @@ Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& fi
   )", {{"lifetime", lifetime}, {"idents", idents}, {"extra", extra}, {"methods", Stmts(methods)}}));
 }
 
-Fragment deserialize_custom_identifier(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_custom_identifier(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                        const attr::Container& cattrs) {
   bool is_variant;
   switch (cattrs.identifier()) {
@@ -209,8 +210,8 @@ Fragment deserialize_custom_identifier(const Parameters& params, const std::vect
     }
   }
 
-  std::vector<IdentifierEntry> entries;
-  std::vector<tok::Literal> names;
+  tok::Vec<IdentifierEntry> entries;
+  tok::Vec<tok::Literal> names;
   for (size_t i = 0; i < ordinary; ++i) {
     const ast::Variant& v = variants[i];
     entries.push_back(IdentifierEntry{v.attrs.name().deserialize_name(), v.ident, v.attrs.aliases()});

@@ -9,11 +9,11 @@ namespace {
 using testing::code;
 using testing::spanned;
 
-IdentifierEntry entry(const char* name, size_t i, std::vector<std::string> aliases) {
+IdentifierEntry entry(const char* name, size_t i, tok::Vec<std::string> aliases) {
   return IdentifierEntry{name, field_i(i), std::move(aliases)};
 }
 
-std::string methods(const std::vector<IdentifierEntry>& entries, bool is_variant,
+std::string methods(const tok::Vec<IdentifierEntry>& entries, bool is_variant,
                     const std::optional<tok::TokenStream>& fallthrough = std::nullopt) {
   return testing::str(deserialize_identifier(quote::quote("__Field"), entries, is_variant, fallthrough, false));
 }
@@ -89,7 +89,7 @@ TEST(DeIdentifiers, GeneratedIdentifierVariantsFollowTheFallthroughRule) {
   };
   for (const Case& c : cases) {
     auto m = spanned(c.src);
-    const std::vector<IdentifierEntry> entries = {entry("a", 0, {"a"})};
+    const tok::Vec<IdentifierEntry> entries = {entry("a", 0, {"a"})};
     const std::string text = testing::str(deserialize_generated_identifier(entries, m->attrs, c.is_variant, c.other));
     EXPECT_NE(text.find(code(c.field_enum)), std::string::npos) << c.src << "\n" << text;
     const bool captures = m->attrs.has_flatten() && !c.is_variant;

@@ -1,12 +1,13 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
 Fragment deserialize_map(const tok::TokenStream& struct_path, const Parameters& params,
-                         const std::vector<ast::Field>& fields, const attr::Container& cattrs) {
+                         const tok::Vec<ast::Field>& fields, const attr::Container& cattrs) {
   const bool flatten = cattrs.has_flatten();
-  std::vector<tok::TokenStream> slots, value_arms, extractions, collected, members_values;
+  tok::Vec<tok::TokenStream> slots, value_arms, extractions, collected, members_values;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ast::Field& field = fields[i];
     const tok::Ident ident = field_i(i);

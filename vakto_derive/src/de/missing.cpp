@@ -1,5 +1,6 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -44,9 +45,9 @@ Wrapper wrap_deserialize_field_with(const Parameters& params, const syn::Type& f
 
 VariantWrapper wrap_deserialize_variant_with(const Parameters& params, const ast::Variant& variant,
                                              const syn::ExprPath& deserialize_with) {
-  std::vector<internals::TypeInItem> field_tys;
-  std::vector<Ref<ast::Member>> members;
-  std::vector<tok::Literal> positions;
+  tok::Vec<internals::TypeInItem> field_tys;
+  tok::Vec<Ref<ast::Member>> members;
+  tok::Vec<tok::Literal> positions;
   for (size_t n = 0; n < variant.fields.size(); ++n) {
     field_tys.push_back(field_type(params, variant.fields[n]));
     members.push_back(Ref<ast::Member>{&variant.fields[n].member});

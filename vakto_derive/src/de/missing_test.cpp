@@ -8,7 +8,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = std::vector<std::string>;
+using Spans = tok::Vec<std::string>;
 
 TEST(DeMissing, AbsentFieldsTakeTheirOwnDefaultThenTheContainersThenTheFrameworks) {
   struct Case {

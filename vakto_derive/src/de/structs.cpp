@@ -1,6 +1,7 @@
 #include "de/de_internal.h"
 #include "internals/internals.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -13,7 +14,7 @@ IdentifierEntry struct_field_entry(const ast::Field& field, size_t i) {
 }  // namespace
 
 Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
-                            const std::vector<ast::Field>& fields, const attr::Container& cattrs,
+                            const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
                             std::optional<tok::TokenStream> deserializer, Untagged untagged) {
   const SplitGenerics split = split_with_de_lifetime(params);
   const syn::Lifetime delife = params.borrowed.de_lifetime();
@@ -88,11 +89,11 @@ Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, cons
 }
 
 StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& struct_path, const Parameters& params,
-                                                        const std::vector<ast::Field>& fields,
+                                                        const tok::Vec<ast::Field>& fields,
                                                         const attr::Container& cattrs) {
   if (cattrs.has_flatten()) throw tok::InternalError("assertion failed: !cattrs.has_flatten()");
-  std::vector<IdentifierEntry> entries;
-  std::vector<tok::Literal> names;
+  tok::Vec<IdentifierEntry> entries;
+  tok::Vec<tok::Literal> names;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].attrs.skip_deserializing()) continue;
     entries.push_back(struct_field_entry(fields[i], i));
@@ -105,9 +106,9 @@ StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& 
 }
 
 StructVisitorParts deserialize_struct_as_map_visitor(const tok::TokenStream& struct_path, const Parameters& params,
-                                                     const std::vector<ast::Field>& fields,
+                                                     const tok::Vec<ast::Field>& fields,
                                                      const attr::Container& cattrs) {
-  std::vector<IdentifierEntry> entries;
+  tok::Vec<IdentifierEntry> entries;
   for (size_t i = 0; i < fields.size(); ++i)
     if (!fields[i].attrs.skip_deserializing() && !fields[i].attrs.flatten())
       entries.push_back(struct_field_entry(fields[i], i));

@@ -1,13 +1,14 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
-Fragment deserialize_internally_tagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_internally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs, const std::string& tag) {
   const VariantEnum variant_enum = prepare_enum_variant_enum(variants, cattrs);
 
-  std::vector<tok::TokenStream> arms;
+  tok::Vec<tok::TokenStream> arms;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
     if (variant.attrs.skip_deserializing()) continue;
@@ -33,9 +34,9 @@ Fragment deserialize_internally_tagged_enum(const Parameters& params, const std:
        {"tag", quote::lit_str(tag)}, {"arms", arms}}));
 }
 
-Fragment deserialize_untagged_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment deserialize_untagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                    const attr::Container& cattrs) {
-  std::vector<fragment::Expr> attempts;
+  tok::Vec<fragment::Expr> attempts;
   for (const ast::Variant& variant : variants) {
     if (variant.attrs.skip_deserializing()) continue;
     tok::TokenStream deserializer =

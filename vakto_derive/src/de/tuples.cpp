@@ -1,6 +1,7 @@
 #include "de/de_internal.h"
 #include "quote/quote.h"
 #include "internals/internals.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::de {
 
@@ -48,13 +49,13 @@ tok::TokenStream visitor_value(const Parameters& params, std::string_view name) 
   )", {{"name", quote::ident(name)}, {"this", params.this_}, {"ty_generics", params.generics.type_generics()}});
 }
 
-bool all_skipped(const std::vector<ast::Field>& fields) {
+bool all_skipped(const tok::Vec<ast::Field>& fields) {
   for (const ast::Field& f : fields)
     if (!f.attrs.skip_deserializing()) return false;
   return true;
 }
 
-tok::TokenStream visit_seq_method(const Parameters& params, const std::vector<ast::Field>& fields,
+tok::TokenStream visit_seq_method(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                   const Fragment& seq_body) {
   const tok::TokenStream seq_var = all_skipped(fields) ? quote::quote("_") : quote::quote("mut __seq");
   return quote::quote(R"(
@@ -92,7 +93,7 @@ tok::Literal container_name(const attr::Container& cattrs) { return quote::lit_s
 // ------------------------------------------------------ sequence visitors
 
 Fragment deserialize_tuple(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
-                           const std::vector<ast::Field>& fields, const attr::Container& cattrs,
+                           const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
                            std::optional<tok::TokenStream> deserializer) {
   const tok::TokenStream type_path = construct_path(params, variant_ident);
   const std::string expecting = variant_ident
@@ -128,7 +129,7 @@ Fragment deserialize_tuple(const std::optional<tok::Ident>& variant_ident, const
 }
 
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
-                         const std::vector<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
+                         const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
                          const std::string& expecting) {
   size_t count = 0;
   for (const ast::Field& f : fields)
@@ -137,9 +138,9 @@ Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& pa
       quote::lit_str(count == 1 ? expecting + " with 1 element"
                                 : expecting + " with " + std::to_string(count) + " elements");
 
-  std::vector<tok::TokenStream> statements;
-  std::vector<tok::Ident> vars;
-  std::vector<Ref<ast::Member>> members;
+  tok::Vec<tok::TokenStream> statements;
+  tok::Vec<tok::Ident> vars;
+  tok::Vec<Ref<ast::Member>> members;
   size_t index = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ast::Field& field = fields[i];

@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = std::vector<std::string>;
+using Spans = tok::Vec<std::string>;
 
 enum class Way { External, Internal, Untagged };
 

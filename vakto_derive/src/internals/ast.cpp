@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "internals/check.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::ast {
 
@@ -14,8 +15,8 @@ void to_tokens(const Member& m, tok::TokenStream& out) {
     out.push_literal(std::to_string(m.index), tok::LitKind::Int);
 }
 
-std::vector<const Field*> Data::all_fields() const {
-  std::vector<const Field*> out;
+tok::Vec<const Field*> Data::all_fields() const {
+  tok::Vec<const Field*> out;
   if (kind == Kind::Struct) {
     for (const Field& f : fields) out.push_back(&f);
   } else {
@@ -25,8 +26,8 @@ std::vector<const Field*> Data::all_fields() const {
   return out;
 }
 
-std::vector<Field*> Data::all_fields_mut() {
-  std::vector<Field*> out;
+tok::Vec<Field*> Data::all_fields_mut() {
+  tok::Vec<Field*> out;
   if (kind == Kind::Struct) {
     for (Field& f : fields) out.push_back(&f);
   } else {
@@ -37,7 +38,7 @@ std::vector<Field*> Data::all_fields_mut() {
 }
 
 bool Data::has_getter() const {
-  auto any = [](const std::vector<Field>& fs) {
+  auto any = [](const tok::Vec<Field>& fs) {
     for (const Field& f : fs)
       if (f.attrs.getter()) return true;
     return false;
@@ -48,9 +49,9 @@ bool Data::has_getter() const {
   return false;
 }
 
-std::vector<Field> fields_from_ast(const Ctxt& cx, const std::vector<syn::Field>& fields,
+tok::Vec<Field> fields_from_ast(const Ctxt& cx, const tok::Vec<syn::Field>& fields,
                                    const attr::Variant* attrs, const attr::Default& container_default) {
-  std::vector<Field> out;
+  tok::Vec<Field> out;
   out.reserve(fields.size());
   for (size_t i = 0; i < fields.size(); ++i) {
     const syn::Field& field = fields[i];
@@ -79,9 +80,9 @@ StyledFields struct_from_ast(const Ctxt& cx, const syn::Fields& fields, const at
   return {Style::Unit, {}};
 }
 
-std::vector<Variant> enum_from_ast(const Ctxt& cx, const std::vector<syn::Variant>& variants,
+tok::Vec<Variant> enum_from_ast(const Ctxt& cx, const tok::Vec<syn::Variant>& variants,
                                    const attr::Default& container_default) {
-  std::vector<Variant> out;
+  tok::Vec<Variant> out;
   out.reserve(variants.size());
   for (const syn::Variant& variant : variants) {
     attr::Variant attrs = attr::Variant::from_ast(cx, variant);

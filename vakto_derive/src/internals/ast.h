@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "internals/attr/container.h"
 #include "internals/attr/field.h"
 #include "internals/attr/variant.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals {
 
@@ -48,21 +48,21 @@ struct Variant {
   tok::Ident ident;
   attr::Variant attrs;
   Style style = Style::Unit;
-  std::vector<Field> fields;
+  tok::Vec<Field> fields;
   const syn::Variant* original = nullptr;
 };
 
 struct Data {
   enum class Kind { Enum, Struct };
   Kind kind = Kind::Struct;
-  std::vector<Variant> variants;  // Enum
+  tok::Vec<Variant> variants;  // Enum
   Style style = Style::Unit;      // Struct
-  std::vector<Field> fields;      // Struct
+  tok::Vec<Field> fields;      // Struct
 
   bool is_enum() const { return kind == Kind::Enum; }
   // Every field in declaration order, variant after variant for an enum.
-  std::vector<const Field*> all_fields() const;
-  std::vector<Field*> all_fields_mut();
+  tok::Vec<const Field*> all_fields() const;
+  tok::Vec<Field*> all_fields_mut();
   bool has_getter() const;
 };
 
@@ -78,15 +78,15 @@ struct Container {
   static std::optional<Container> from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive);
 };
 
-std::vector<Variant> enum_from_ast(const Ctxt& cx, const std::vector<syn::Variant>& variants,
+tok::Vec<Variant> enum_from_ast(const Ctxt& cx, const tok::Vec<syn::Variant>& variants,
                                    const attr::Default& container_default);
 struct StyledFields {
   Style style;
-  std::vector<Field> fields;
+  tok::Vec<Field> fields;
 };
 StyledFields struct_from_ast(const Ctxt& cx, const syn::Fields& fields, const attr::Variant* attrs,
                              const attr::Default& container_default);
-std::vector<Field> fields_from_ast(const Ctxt& cx, const std::vector<syn::Field>& fields,
+tok::Vec<Field> fields_from_ast(const Ctxt& cx, const tok::Vec<syn::Field>& fields,
                                    const attr::Variant* attrs, const attr::Default& container_default);
 
 }  // namespace ast

@@ -18,9 +18,9 @@ syn::DeriveInput parse(std::string_view src) {
   return std::move(parsed.value());
 }
 
-std::vector<std::string> messages(const std::variant<tok::TokenStream, std::vector<syn::Error>>& out) {
-  std::vector<std::string> m;
-  if (auto* errors = std::get_if<std::vector<syn::Error>>(&out))
+tok::Vec<std::string> messages(const std::variant<tok::TokenStream, tok::Vec<syn::Error>>& out) {
+  tok::Vec<std::string> m;
+  if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&out))
     for (const syn::Error& e : *errors) m.push_back(e.message());
   return m;
 }
@@ -39,7 +39,7 @@ TEST(AstModel, RefersIntoTheSyntaxTree) {
   EXPECT_EQ(cont->data.variants[0].fields[1].ty, &e.variants[0].fields.fields[1].ty);
   EXPECT_EQ(cont->data.variants[1].fields[0].original, &e.variants[1].fields.fields[0]);
 
-  std::vector<const ast::Field*> all = cont->data.all_fields();
+  tok::Vec<const ast::Field*> all = cont->data.all_fields();
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[2]->member.named->name, "x");
   // An unnamed member prints as a bare position at the call site, for `self.1`.
@@ -65,13 +65,13 @@ TEST(AstModel, FrameworkPathDefaultsToTheLocalBinding) {
 
 TEST(EntryPoints, ReportTheModelsErrorsPerDerive) {
   syn::DeriveInput transparent = parse("#[vakto(transparent)] struct S { #[vakto(default)] a: u8 }");
-  EXPECT_EQ(messages(ser::expand_derive_serialize(transparent)), std::vector<std::string>{});
+  EXPECT_EQ(messages(ser::expand_derive_serialize(transparent)), tok::Vec<std::string>{});
   EXPECT_EQ(messages(de::expand_derive_deserialize(transparent)),
-            std::vector<std::string>{
+            tok::Vec<std::string>{
                 "#[vakto(transparent)] requires at least one field that is neither skipped nor has a default"});
 
   syn::DeriveInput onion = parse("#[vakto(nope)] union U { a: u8 }");
-  std::vector<std::string> both{"unknown vakto container attribute `nope`", "Vakto does not support derive for unions"};
+  tok::Vec<std::string> both{"unknown vakto container attribute `nope`", "Vakto does not support derive for unions"};
   EXPECT_EQ(messages(ser::expand_derive_serialize(onion)), both);
   EXPECT_EQ(messages(de::expand_derive_deserialize(onion)), both);
 }

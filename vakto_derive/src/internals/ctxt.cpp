@@ -1,4 +1,5 @@
 #include "internals/ctxt.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 
@@ -12,9 +13,9 @@ void Ctxt::push(syn::Error err) const {
   errors_->push_back(std::move(err));
 }
 
-std::optional<std::vector<syn::Error>> Ctxt::check() {
+std::optional<tok::Vec<syn::Error>> Ctxt::check() {
   if (!errors_) throw tok::InternalError("Ctxt checked twice");
-  std::vector<syn::Error> errors = std::move(*errors_);
+  tok::Vec<syn::Error> errors = std::move(*errors_);
   errors_.reset();
   if (errors.empty()) return std::nullopt;
   return errors;

@@ -4,10 +4,10 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive {
 
@@ -16,7 +16,7 @@ namespace vakto_derive {
 // by `check`; forgetting to check is a generator bug and fails the derive.
 class Ctxt {
  public:
-  Ctxt() : errors_(std::vector<syn::Error>{}) {}
+  Ctxt() : errors_(tok::Vec<syn::Error>{}) {}
   Ctxt(const Ctxt&) = delete;
   Ctxt& operator=(const Ctxt&) = delete;
   // Throws "forgot to check for errors" when dropped unchecked, unless an
@@ -34,11 +34,11 @@ class Ctxt {
   void parser_error(syn::Error err) const { push(std::move(err)); }
   // Consumes the context: nothing when no error was recorded, else every
   // error in the order recorded.
-  std::optional<std::vector<syn::Error>> check();
+  std::optional<tok::Vec<syn::Error>> check();
 
  private:
   void push(syn::Error err) const;
-  mutable std::optional<std::vector<syn::Error>> errors_;
+  mutable std::optional<tok::Vec<syn::Error>> errors_;
   int uncaught_at_creation_ = std::uncaught_exceptions();
 };
 

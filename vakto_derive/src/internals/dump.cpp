@@ -2,6 +2,7 @@
 
 #include "internals/attr/debug.h"
 #include "tokens/printer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals {
 namespace {
@@ -49,7 +50,7 @@ class Line {
   Line& opt(const char* key, const T* node) {
     return node ? add(std::string(key) + "=" + code(*node)) : *this;
   }
-  Line& bound(const char* key, const std::vector<syn::WherePredicate>* preds) {
+  Line& bound(const char* key, const tok::Vec<syn::WherePredicate>* preds) {
     if (!preds) return *this;
     std::string s = std::string(key) + "=[";
     for (size_t i = 0; i < preds->size(); ++i) s += (i ? ", " : "") + code((*preds)[i]);
@@ -60,7 +61,7 @@ class Line {
     add("de=" + attr::debug_str(n.deserialize_name()) + (n.deserialize_renamed() ? "!" : ""));
     if (with_aliases) {
       std::string s = "accepts=[";
-      std::vector<std::string> all = n.deserialize_aliases();
+      tok::Vec<std::string> all = n.deserialize_aliases();
       for (size_t i = 0; i < all.size(); ++i) s += (i ? ", " : "") + attr::debug_str(all[i]);
       add(s + "]");
     }
@@ -164,7 +165,7 @@ std::string dump(const ast::Container& cont) {
   return out;
 }
 
-std::string render_errors(const std::vector<syn::Error>& errors, const tok::SpanTable* table) {
+std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTable* table) {
   std::string out;
   for (const syn::Error& e : errors) {
     for (const syn::ErrorMessage& m : e.messages) {
@@ -186,7 +187,7 @@ std::string render_errors(const std::vector<syn::Error>& errors, const tok::Span
 std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
   Ctxt cx;
   std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
-  std::optional<std::vector<syn::Error>> errors = cx.check();
+  std::optional<tok::Vec<syn::Error>> errors = cx.check();
   if (errors) return render_errors(*errors, table);
   return cont ? dump(*cont) : std::string();
 }

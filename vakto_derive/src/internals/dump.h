@@ -6,6 +6,7 @@
 #include "internals/ast.h"
 #include "syn/syn.h"
 #include "tokens/lexer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals {
 
@@ -20,6 +21,6 @@ std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::
 
 // "error at L:C-L:C: message" per message ("at call site" for span 0; no
 // position when `table` does not know the span).
-std::string render_errors(const std::vector<syn::Error>& errors, const tok::SpanTable* table);
+std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTable* table);
 
 }  // namespace vakto_derive::internals

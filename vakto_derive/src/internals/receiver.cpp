@@ -1,6 +1,6 @@
 #include "internals/receiver.h"
 
-#include <vector>
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals {
 
@@ -29,7 +29,7 @@ tok::TokenStream replace_self(const tok::TokenStream& ty, const tok::TokenStream
     size_t out_index;
     size_t end;
   };
-  std::vector<Open> open;
+  tok::Vec<Open> open;
   for (size_t i = 0; i < ty.size(); ++i) {
     while (!open.empty() && open.back().end == i) {
       out.close_group(open.back().out_index);

@@ -6,6 +6,7 @@
 #include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
@@ -14,15 +15,15 @@ using internals::TagType;
 
 namespace {
 
-std::vector<tok::Ident> field_names(size_t n) {
-  std::vector<tok::Ident> out;
+tok::Vec<tok::Ident> field_names(size_t n) {
+  tok::Vec<tok::Ident> out;
   out.reserve(n);
   for (size_t i = 0; i < n; ++i) out.push_back(quote::ident("__field", i));
   return out;
 }
 
-std::vector<Ref<ast::Member>> members(const std::vector<ast::Field>& fields) {
-  std::vector<Ref<ast::Member>> out;
+tok::Vec<Ref<ast::Member>> members(const tok::Vec<ast::Field>& fields) {
+  tok::Vec<Ref<ast::Member>> out;
   out.reserve(fields.size());
   for (const ast::Field& f : fields) out.push_back(Ref<ast::Member>{&f.member});
   return out;
@@ -55,10 +56,10 @@ Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const
 Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant& variant,
                                    const attr::Container& cattrs, const std::string& tag,
                                    const std::string& content, Fragment content_body) {
-  std::vector<internals::TypeInItem> field_types;
+  tok::Vec<internals::TypeInItem> field_types;
   field_types.reserve(variant.fields.size());
   for (const ast::Field& f : variant.fields) field_types.push_back({f.ty, &params.this_, &params.generics});
-  std::vector<tok::TokenStream> field_bindings;
+  tok::Vec<tok::TokenStream> field_bindings;
   switch (variant.style) {
     case Style::Unit:
       // Only a variant `serialize_with` brings a unit variant here; without
@@ -117,11 +118,11 @@ Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant&
 
 }  // namespace
 
-Fragment serialize_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment serialize_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                         const attr::Container& cattrs) {
   if (static_cast<uint64_t>(variants.size()) > std::numeric_limits<uint32_t>::max())
     throw tok::InternalError("assertion failed: variants.len() as u64 <= u64::from(u32::max_value())");
-  std::vector<tok::TokenStream> arms;
+  tok::Vec<tok::TokenStream> arms;
   arms.reserve(variants.size());
   for (size_t i = 0; i < variants.size(); ++i)
     arms.push_back(serialize_variant(params, variants[i], static_cast<uint32_t>(i), cattrs));

@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = std::vector<std::string>;
+using Spans = tok::Vec<std::string>;
 
 tok::TokenStream body_of(const testing::Spanned& m) { return serialize_body(*m, *m.params).tokens; }
 

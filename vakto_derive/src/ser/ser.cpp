@@ -8,6 +8,7 @@
 #include "pretend.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
@@ -96,9 +97,9 @@ Fragment serialize_body(const ast::Container& cont, const Parameters& params) {
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-std::variant<tok::TokenStream, std::vector<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input) {
+std::variant<tok::TokenStream, tok::Vec<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input) {
   auto model = checked_model(input, Derive::Serialize, precondition);
-  if (auto* errors = std::get_if<std::vector<syn::Error>>(&model)) return std::move(*errors);
+  if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&model)) return std::move(*errors);
   const ast::Container* cont = &std::get<ast::Container>(model);
 
   const Parameters params(*cont);

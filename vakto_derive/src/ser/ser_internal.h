@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "fragment.h"
 #include "generate.h"
@@ -12,6 +11,7 @@
 #include "internals/ctxt.h"
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
@@ -47,7 +47,7 @@ const ast::Field& newtype_field(const ast::Variant& variant);
 // The container's serialize name, as a string literal.
 tok::Literal container_name(const attr::Container& cattrs);
 // Whether any of the fields is serialized at all.
-bool any_serialized(const std::vector<ast::Field>& fields);
+bool any_serialized(const tok::Vec<ast::Field>& fields);
 
 // ---------------------------------------------------------------- structs
 
@@ -63,20 +63,20 @@ Fragment serialize_transparent(const ast::Container& cont, const Parameters& par
 Fragment serialize_into(const Parameters& params, const syn::Type& into);
 Fragment serialize_unit_struct(const attr::Container& cattrs);
 Fragment serialize_newtype_struct(const Parameters& params, const ast::Field& field, const attr::Container& cattrs);
-Fragment serialize_tuple_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_tuple_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                 const attr::Container& cattrs);
-Fragment serialize_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                           const attr::Container& cattrs);
-Fragment serialize_struct_as_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct_as_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                     const attr::Container& cattrs);
-Fragment serialize_struct_as_map(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct_as_map(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                  const attr::Container& cattrs);
 tok::TokenStream serialize_struct_tag_field(const attr::Container& cattrs, StructTrait struct_trait);
 
-std::vector<tok::TokenStream> serialize_tuple_struct_visitor(const std::vector<ast::Field>& fields,
+tok::Vec<tok::TokenStream> serialize_tuple_struct_visitor(const tok::Vec<ast::Field>& fields,
                                                              const Parameters& params, bool is_enum,
                                                              TupleTrait tuple_trait);
-std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Field>& fields,
+tok::Vec<tok::TokenStream> serialize_struct_visitor(const tok::Vec<ast::Field>& fields,
                                                        const Parameters& params, bool is_enum,
                                                        StructTrait struct_trait);
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member);
@@ -89,12 +89,12 @@ tok::TokenStream wrap_serialize_field_with(const Parameters& params, const syn::
 tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn::ExprPath& serialize_with,
                                              const ast::Variant& variant);
 tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPath& serialize_with,
-                                     const std::vector<TypeRef>& field_tys,
-                                     const std::vector<tok::TokenStream>& field_exprs);
+                                     const tok::Vec<TypeRef>& field_tys,
+                                     const tok::Vec<tok::TokenStream>& field_exprs);
 
 // ------------------------------------------------------------------ enums
 
-Fragment serialize_enum(const Parameters& params, const std::vector<ast::Variant>& variants,
+Fragment serialize_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                         const attr::Container& cattrs);
 tok::TokenStream serialize_variant(const Parameters& params, const ast::Variant& variant, uint32_t variant_index,
                                    const attr::Container& cattrs);
@@ -140,10 +140,10 @@ struct StructVariant {
 };
 
 Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& params,
-                                 const std::vector<ast::Field>& fields);
+                                 const tok::Vec<ast::Field>& fields);
 Fragment serialize_struct_variant(const StructVariant& context, const Parameters& params,
-                                  const std::vector<ast::Field>& fields, const std::string& name);
+                                  const tok::Vec<ast::Field>& fields, const std::string& name);
 Fragment serialize_struct_variant_with_flatten(const StructVariant& context, const Parameters& params,
-                                               const std::vector<ast::Field>& fields, const std::string& name);
+                                               const tok::Vec<ast::Field>& fields, const std::string& name);
 
 }  // namespace vakto_derive::ser

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "syn/syn.h"
 #include "testing.h"
 #include "tokens/lexer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser::testing {
 

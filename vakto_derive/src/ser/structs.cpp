@@ -3,6 +3,7 @@
 
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
@@ -62,7 +63,7 @@ tok::TokenStream get_member(const Parameters& params, const ast::Field& field, c
   return quote::quote("_vakto::private::ser::constrain::<#ty>(#inner)", {{"ty", *field.ty}, {"inner", inner}});
 }
 
-bool any_serialized(const std::vector<ast::Field>& fields) {
+bool any_serialized(const tok::Vec<ast::Field>& fields) {
   for (const ast::Field& f : fields)
     if (!f.attrs.skip_serializing()) return true;
   return false;
@@ -75,8 +76,8 @@ tok::Literal container_name(const attr::Container& cattrs) {
 namespace {
 
 // `+ 1` per serialized field, or `+ if skip(field) { 0 } else { 1 }`.
-std::vector<tok::TokenStream> length_terms(const Parameters& params, const std::vector<ast::Field>& fields) {
-  std::vector<tok::TokenStream> terms;
+tok::Vec<tok::TokenStream> length_terms(const Parameters& params, const tok::Vec<ast::Field>& fields) {
+  tok::Vec<tok::TokenStream> terms;
   for (const ast::Field& field : fields) {
     if (field.attrs.skip_serializing()) continue;
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if()) {
@@ -92,10 +93,10 @@ std::vector<tok::TokenStream> length_terms(const Parameters& params, const std::
 
 }  // namespace
 
-std::vector<tok::TokenStream> serialize_tuple_struct_visitor(const std::vector<ast::Field>& fields,
+tok::Vec<tok::TokenStream> serialize_tuple_struct_visitor(const tok::Vec<ast::Field>& fields,
                                                              const Parameters& params, bool is_enum,
                                                              TupleTrait tuple_trait) {
-  std::vector<tok::TokenStream> out;
+  tok::Vec<tok::TokenStream> out;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ast::Field& field = fields[i];
     if (field.attrs.skip_serializing()) continue;
@@ -114,10 +115,10 @@ std::vector<tok::TokenStream> serialize_tuple_struct_visitor(const std::vector<a
   return out;
 }
 
-std::vector<tok::TokenStream> serialize_struct_visitor(const std::vector<ast::Field>& fields,
+tok::Vec<tok::TokenStream> serialize_struct_visitor(const tok::Vec<ast::Field>& fields,
                                                        const Parameters& params, bool is_enum,
                                                        StructTrait struct_trait) {
-  std::vector<tok::TokenStream> out;
+  tok::Vec<tok::TokenStream> out;
   for (const ast::Field& field : fields) {
     if (field.attrs.skip_serializing()) continue;
     tok::TokenStream field_expr =
@@ -202,12 +203,12 @@ Fragment serialize_newtype_struct(const Parameters& params, const ast::Field& fi
                                       {"field_expr", field_expr}}));
 }
 
-Fragment serialize_tuple_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_tuple_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                 const attr::Container& cattrs) {
-  std::vector<tok::TokenStream> stmts =
+  tok::Vec<tok::TokenStream> stmts =
       serialize_tuple_struct_visitor(fields, params, false, TupleTrait::SerializeTupleStruct);
   std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
-  std::vector<tok::TokenStream> terms = length_terms(params, fields);
+  tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(
         __serializer, #container_name, 0 #(+ #terms)*));
@@ -216,7 +217,7 @@ Fragment serialize_tuple_struct(const Parameters& params, const std::vector<ast:
   )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"terms", terms}, {"stmts", stmts}}));
 }
 
-Fragment serialize_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                           const attr::Container& cattrs) {
   if (static_cast<uint64_t>(fields.size()) > std::numeric_limits<uint32_t>::max())
     throw tok::InternalError("assertion failed: fields.len() as u64 <= u64::from(u32::max_value())");
@@ -232,14 +233,14 @@ tok::TokenStream serialize_struct_tag_field(const attr::Container& cattrs, Struc
                       {{"func", func}, {"tag", quote::lit_str(tag.tag)}, {"container_name", container_name(cattrs)}});
 }
 
-Fragment serialize_struct_as_struct(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct_as_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                     const attr::Container& cattrs) {
-  std::vector<tok::TokenStream> stmts =
+  tok::Vec<tok::TokenStream> stmts =
       serialize_struct_visitor(fields, params, false, StructTrait::SerializeStruct);
   tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeStruct);
   tok::Ident tag_flag = quote::ident(tag_field.empty() ? "false" : "true");
   std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
-  std::vector<tok::TokenStream> terms = length_terms(params, fields);
+  tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_struct(
         __serializer, #container_name, #tag_flag as usize #(+ #terms)*));
@@ -250,9 +251,9 @@ Fragment serialize_struct_as_struct(const Parameters& params, const std::vector<
        {"terms", terms}, {"tag_field", tag_field}, {"stmts", stmts}}));
 }
 
-Fragment serialize_struct_as_map(const Parameters& params, const std::vector<ast::Field>& fields,
+Fragment serialize_struct_as_map(const Parameters& params, const tok::Vec<ast::Field>& fields,
                                  const attr::Container& cattrs) {
-  std::vector<tok::TokenStream> stmts = serialize_struct_visitor(fields, params, false, StructTrait::SerializeMap);
+  tok::Vec<tok::TokenStream> stmts = serialize_struct_visitor(fields, params, false, StructTrait::SerializeMap);
   tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeMap);
   std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
   return Fragment::block(quote::quote(R"(

@@ -2,6 +2,7 @@
 #include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
@@ -9,8 +10,8 @@ namespace {
 
 // `0 + 1 + if skip(binding) { 0 } else { 1 } ...` over the fields the arm
 // bound: `__field{i}` in a tuple variant, the field's name in a struct one.
-tok::TokenStream variant_len(const std::vector<ast::Field>& fields, bool is_struct) {
-  std::vector<tok::TokenStream> terms;
+tok::TokenStream variant_len(const tok::Vec<ast::Field>& fields, bool is_struct) {
+  tok::Vec<tok::TokenStream> terms;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ast::Field& field = fields[i];
     if (field.attrs.skip_serializing()) continue;
@@ -29,9 +30,9 @@ tok::TokenStream variant_len(const std::vector<ast::Field>& fields, bool is_stru
 }  // namespace
 
 Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& params,
-                                 const std::vector<ast::Field>& fields) {
+                                 const tok::Vec<ast::Field>& fields) {
   const bool external = context.kind == TupleVariant::Kind::ExternallyTagged;
-  std::vector<tok::TokenStream> statements = serialize_tuple_struct_visitor(
+  tok::Vec<tok::TokenStream> statements = serialize_tuple_struct_visitor(
       fields, params, true, external ? TupleTrait::SerializeTupleVariant : TupleTrait::SerializeTuple);
   const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
   const tok::TokenStream len = variant_len(fields, false);
@@ -53,14 +54,14 @@ Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& 
 }
 
 Fragment serialize_struct_variant(const StructVariant& context, const Parameters& params,
-                                  const std::vector<ast::Field>& fields, const std::string& name) {
+                                  const tok::Vec<ast::Field>& fields, const std::string& name) {
   for (const ast::Field& f : fields)
     if (f.attrs.flatten()) return serialize_struct_variant_with_flatten(context, params, fields, name);
 
   const StructTrait struct_trait = context.kind == StructVariant::Kind::ExternallyTagged
                                        ? StructTrait::SerializeStructVariant
                                        : StructTrait::SerializeStruct;
-  std::vector<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, struct_trait);
+  tok::Vec<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, struct_trait);
   const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
   const tok::TokenStream len = variant_len(fields, true);
   const tok::Literal struct_name = quote::lit_str(name);
@@ -98,8 +99,8 @@ Fragment serialize_struct_variant(const StructVariant& context, const Parameters
 }
 
 Fragment serialize_struct_variant_with_flatten(const StructVariant& context, const Parameters& params,
-                                               const std::vector<ast::Field>& fields, const std::string& name) {
-  std::vector<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, StructTrait::SerializeMap);
+                                               const tok::Vec<ast::Field>& fields, const std::string& name) {
+  tok::Vec<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, StructTrait::SerializeMap);
   const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
 
   switch (context.kind) {
@@ -125,8 +126,8 @@ Fragment serialize_struct_variant_with_flatten(const StructVariant& context, con
   // The map is the value of a newtype variant: a local type borrows the
   // arm's bindings and rebinds them under the same names to write it.
   const syn::Generics wrapper_generics = bound::with_lifetime_bound(params.generics, "'__a");
-  std::vector<internals::TypeInItem> field_types;
-  std::vector<Ref<ast::Member>> members;
+  tok::Vec<internals::TypeInItem> field_types;
+  tok::Vec<Ref<ast::Member>> members;
   field_types.reserve(fields.size());
   members.reserve(fields.size());
   for (const ast::Field& f : fields) {

@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = std::vector<std::string>;
+using Spans = tok::Vec<std::string>;
 
 TEST(SerVariants, LengthCountsSerializedFieldsByTheirBindings) {
   struct Case {

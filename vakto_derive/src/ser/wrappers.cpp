@@ -2,20 +2,21 @@
 #include "internals/receiver.h"
 #include "quote/quote.h"
 #include "ser/ser_internal.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
 tok::TokenStream wrap_serialize_field_with(const Parameters& params, const syn::Type& field_ty,
                                            const syn::ExprPath& serialize_with, tok::TokenStream field_expr) {
-  std::vector<tok::TokenStream> field_exprs;
+  tok::Vec<tok::TokenStream> field_exprs;
   field_exprs.push_back(std::move(field_expr));
   return wrap_serialize_with(params, serialize_with, {TypeRef{&field_ty}}, field_exprs);
 }
 
 tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn::ExprPath& serialize_with,
                                              const ast::Variant& variant) {
-  std::vector<TypeRef> field_tys;
-  std::vector<tok::TokenStream> field_exprs;
+  tok::Vec<TypeRef> field_tys;
+  tok::Vec<tok::TokenStream> field_exprs;
   field_tys.reserve(variant.fields.size());
   field_exprs.reserve(variant.fields.size());
   for (size_t i = 0; i < variant.fields.size(); ++i) {
@@ -28,16 +29,16 @@ tok::TokenStream wrap_serialize_variant_with(const Parameters& params, const syn
 }
 
 tok::TokenStream wrap_serialize_with(const Parameters& params, const syn::ExprPath& serialize_with,
-                                     const std::vector<TypeRef>& field_tys,
-                                     const std::vector<tok::TokenStream>& field_exprs) {
+                                     const tok::Vec<TypeRef>& field_tys,
+                                     const tok::Vec<tok::TokenStream>& field_exprs) {
   if (field_tys.size() != field_exprs.size()) throw tok::InternalError("wrapped types and values differ in number");
   // Without values there is nothing to borrow, so no lifetime either.
   const syn::Generics wrapper_generics =
       field_exprs.empty() ? params.generics : bound::with_lifetime_bound(params.generics, "'__a");
-  std::vector<tok::Literal> field_access;
+  tok::Vec<tok::Literal> field_access;
   field_access.reserve(field_exprs.size());
   for (size_t n = 0; n < field_exprs.size(); ++n) field_access.push_back(quote::lit_unsuffixed(n));
-  std::vector<internals::TypeInItem> wrapped_tys;
+  tok::Vec<internals::TypeInItem> wrapped_tys;
   wrapped_tys.reserve(field_tys.size());
   for (const TypeRef& ty : field_tys) wrapped_tys.push_back({ty.node, &params.this_, &params.generics});
   return quote::quote(R"({

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "internals/internals.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -21,7 +22,7 @@ namespace {
 
 // The angle-bracketed arguments of the last segment of a path type called
 // `name`; null otherwise.
-const std::vector<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
+const tok::Vec<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
                                                            std::string_view name) {
   const syn::Type& t = ungroup(ty);
   if (t.kind != TypeKind::Path || t.path.segments.empty()) return nullptr;

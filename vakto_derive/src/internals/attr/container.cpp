@@ -8,6 +8,7 @@
 #include "internals/attr/values.h"
 #include "internals/symbol.h"
 #include "tokens/printer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 namespace {
@@ -85,7 +86,7 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
   const bool is_enum = as_enum(item) != nullptr;
 
   for (const syn::Attribute& attr : item.attrs) {
-    std::optional<std::vector<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    std::optional<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
     for (const syn::NestedMeta& nested : *items) {
       if (nested.is_lit()) {

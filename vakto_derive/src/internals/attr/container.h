@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "internals/attr/field.h"
 #include "internals/attr/name.h"
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals {
 
@@ -43,8 +43,8 @@ class Container {
   bool deny_unknown_fields() const { return deny_unknown_fields_; }
   const Default& default_() const { return default_value_; }
   // nullptr when not given; an empty list when given empty.
-  const std::vector<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
-  const std::vector<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
   const TagType& tag() const { return tag_; }
   const syn::Type* type_from() const { return type_from_ ? &*type_from_ : nullptr; }
   const syn::Type* type_try_from() const { return type_try_from_ ? &*type_try_from_ : nullptr; }
@@ -65,8 +65,8 @@ class Container {
   bool deny_unknown_fields_ = false;
   Default default_value_;
   RenameAllRules rename_all_rules_;
-  std::optional<std::vector<syn::WherePredicate>> ser_bound_;
-  std::optional<std::vector<syn::WherePredicate>> de_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
   TagType tag_;
   std::optional<syn::Type> type_from_;
   std::optional<syn::Type> type_try_from_;

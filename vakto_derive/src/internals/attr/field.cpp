@@ -9,6 +9,7 @@
 #include "internals/internals.h"
 #include "internals/symbol.h"
 #include "tokens/printer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 namespace {
@@ -90,7 +91,7 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
   };
 
   for (const syn::Attribute& attr : field.attrs) {
-    std::optional<std::vector<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    std::optional<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
     for (const syn::NestedMeta& nested : *items) apply(nested);
   }

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "internals/attr/borrow.h"
 #include "internals/attr/name.h"
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -41,15 +41,15 @@ class Field {
                         const Default& container_default);
 
   const Name& name() const { return name_; }
-  std::vector<std::string> aliases() const { return name_.deserialize_aliases(); }
+  tok::Vec<std::string> aliases() const { return name_.deserialize_aliases(); }
   bool skip_serializing() const { return skip_serializing_; }
   bool skip_deserializing() const { return skip_deserializing_; }
   const syn::ExprPath* skip_serializing_if() const { return skip_serializing_if_ ? &*skip_serializing_if_ : nullptr; }
   const Default& default_() const { return default_value_; }
   const syn::ExprPath* serialize_with() const { return serialize_with_ ? &*serialize_with_ : nullptr; }
   const syn::ExprPath* deserialize_with() const { return deserialize_with_ ? &*deserialize_with_ : nullptr; }
-  const std::vector<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
-  const std::vector<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
   const LifetimeSet& borrowed_lifetimes() const { return borrowed_lifetimes_; }
   const syn::ExprPath* getter() const { return getter_ ? &*getter_ : nullptr; }
   bool flatten() const { return flatten_; }
@@ -66,8 +66,8 @@ class Field {
   Default default_value_;
   std::optional<syn::ExprPath> serialize_with_;
   std::optional<syn::ExprPath> deserialize_with_;
-  std::optional<std::vector<syn::WherePredicate>> ser_bound_;
-  std::optional<std::vector<syn::WherePredicate>> de_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
   LifetimeSet borrowed_lifetimes_;
   std::optional<syn::ExprPath> getter_;
   bool flatten_ = false;

@@ -1,4 +1,5 @@
 #include "internals/attr/name.h"
+#include "tokens/vec.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ Name Name::from_attrs(std::string source_name, Attr<std::string> ser_name,
 
 Name Name::from_attrs(std::string source_name, Attr<std::string> ser_name,
                       Attr<std::string> de_name, VecAttr<std::string> de_aliases) {
-  std::vector<std::string> aliases = de_aliases.get();
+  tok::Vec<std::string> aliases = de_aliases.get();
   std::sort(aliases.begin(), aliases.end());
   aliases.erase(std::unique(aliases.begin(), aliases.end()), aliases.end());
   Name n = from_attrs(std::move(source_name), std::move(ser_name), std::move(de_name));
@@ -29,8 +30,8 @@ Name Name::from_attrs(std::string source_name, Attr<std::string> ser_name,
   return n;
 }
 
-std::vector<std::string> Name::deserialize_aliases() const {
-  std::vector<std::string> out = aliases_;
+tok::Vec<std::string> Name::deserialize_aliases() const {
+  tok::Vec<std::string> out = aliases_;
   if (std::find(out.begin(), out.end(), deserialize_) == out.end()) out.push_back(deserialize_);
   return out;
 }

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "internals/attr/slots.h"
 #include "internals/case.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -27,10 +27,10 @@ class Name {
   bool serialize_renamed() const { return serialize_renamed_; }
   bool deserialize_renamed() const { return deserialize_renamed_; }
   // The sorted aliases alone.
-  const std::vector<std::string>& aliases() const { return aliases_; }
+  const tok::Vec<std::string>& aliases() const { return aliases_; }
   // Every name a deserializer accepts: the aliases, then the deserialize
   // name when it is not one of them.
-  std::vector<std::string> deserialize_aliases() const;
+  tok::Vec<std::string> deserialize_aliases() const;
 
   // `rename_by_rules` of variants and fields: each rule applies to its
   // direction's current name unless that name was given explicitly.
@@ -43,7 +43,7 @@ class Name {
   bool serialize_renamed_ = false;
   std::string deserialize_;
   bool deserialize_renamed_ = false;
-  std::vector<std::string> aliases_;
+  tok::Vec<std::string> aliases_;
 };
 
 }  // namespace vakto_derive::internals::attr

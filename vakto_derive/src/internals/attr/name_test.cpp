@@ -5,7 +5,7 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-using Strings = std::vector<std::string>;
+using Strings = tok::Vec<std::string>;
 
 VecAttr<std::string> aliases(const Ctxt& cx, Strings values) {
   VecAttr<std::string> slot(cx, symbol::ALIAS);

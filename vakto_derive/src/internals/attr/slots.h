@@ -4,11 +4,11 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "internals/ctxt.h"
 #include "internals/symbol.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -116,7 +116,7 @@ class VecAttr {
     return std::optional<std::optional<T>>(std::move(one));
   }
   // Every value in insertion order; spends the slot.
-  std::vector<T> get() { return std::exchange(values_, {}); }
+  tok::Vec<T> get() { return std::exchange(values_, {}); }
 
   size_t size() const { return values_.size(); }
   Symbol name() const { return name_; }
@@ -125,7 +125,7 @@ class VecAttr {
   const Ctxt* cx_;
   Symbol name_;
   tok::TokenStream first_dup_tokens_;
-  std::vector<T> values_;
+  tok::Vec<T> values_;
 };
 
 }  // namespace vakto_derive::internals::attr

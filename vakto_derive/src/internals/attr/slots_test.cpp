@@ -12,8 +12,8 @@ tok::TokenStream keyword_at(uint32_t span) {
 }
 
 // "message@start" for every error, in order.
-std::vector<std::string> drain(Ctxt& cx) {
-  std::vector<std::string> out;
+tok::Vec<std::string> drain(Ctxt& cx) {
+  tok::Vec<std::string> out;
   if (auto errors = cx.check())
     for (const auto& e : *errors)
       out.push_back(e.message() + "@" + std::to_string(e.messages[0].start.id));
@@ -37,7 +37,7 @@ TEST(AttrSlot, FirstValueWinsAndEveryRepeatIsReportedAtItsKeyword) {
   EXPECT_EQ(got->second, "first");
   EXPECT_EQ(got->first, keyword_at(4));
 
-  EXPECT_EQ(drain(cx), (std::vector<std::string>{
+  EXPECT_EQ(drain(cx), (tok::Vec<std::string>{
                            "duplicate vakto attribute `skip_serializing`@2",
                            "duplicate vakto attribute `skip_serializing`@3",
                            "duplicate vakto attribute `tag`@5",
@@ -56,7 +56,7 @@ TEST(AttrSlot, SetIfNoneIsSilentButCountsAsPresent) {
   EXPECT_EQ(got->second, "implied");
   EXPECT_TRUE(got->first.empty());
   EXPECT_FALSE(a.get().has_value());  // spent
-  EXPECT_EQ(drain(cx), std::vector<std::string>{"duplicate vakto attribute `default`@7"});
+  EXPECT_EQ(drain(cx), tok::Vec<std::string>{"duplicate vakto attribute `default`@7"});
 }
 
 TEST(AttrSlot, SetIfNoneOnFullSlotKeepsTheKeywordTokens) {
@@ -93,9 +93,9 @@ TEST(VecAttrSlot, AtMostOneReportsOnceAtTheFirstRepeat) {
   VecAttr<int> all(cx, symbol::ALIAS);
   all.insert(keyword_at(1), 1);
   all.insert(keyword_at(2), 2);
-  EXPECT_EQ(all.get(), (std::vector<int>{1, 2}));  // get never reports
+  EXPECT_EQ(all.get(), (tok::Vec<int>{1, 2}));  // get never reports
 
-  EXPECT_EQ(drain(cx), std::vector<std::string>{"duplicate vakto attribute `bound`@2"});
+  EXPECT_EQ(drain(cx), tok::Vec<std::string>{"duplicate vakto attribute `bound`@2"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "internals/attr/values.h"
 
 #include "tokens/lexer.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -26,9 +27,9 @@ syn::Result<T> parse_spanned(const syn::Lit& s, Parse parse) {
 
 }  // namespace
 
-std::optional<std::vector<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
+std::optional<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
                                                                  const syn::Attribute& attr) {
-  if (!(attr.path == symbol::VAKTO)) return std::vector<syn::NestedMeta>{};
+  if (!(attr.path == symbol::VAKTO)) return tok::Vec<syn::NestedMeta>{};
   syn::Result<syn::Meta> meta = attr.parse_meta();
   if (!meta) {
     cx.parser_error(std::move(meta.error()));
@@ -46,7 +47,7 @@ void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::Ne
 }
 
 std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
-                                              const std::vector<syn::NestedMeta>& items) {
+                                              const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<syn::Lit>(cx, attr_name, items, get_lit_str2);
   if (!slots) return std::nullopt;
   auto ser = slots->first.at_most_one();
@@ -57,7 +58,7 @@ std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
 }
 
 std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
-                                                    const std::vector<syn::NestedMeta>& items) {
+                                                    const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<syn::Lit>(cx, symbol::RENAME, items, get_lit_str2);
   if (!slots) return std::nullopt;
   auto ser = slots->first.at_most_one();
@@ -66,7 +67,7 @@ std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
 }
 
 std::optional<SerAndDe<WherePredicates>> get_where_predicates(
-    const Ctxt& cx, const std::vector<syn::NestedMeta>& items) {
+    const Ctxt& cx, const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<WherePredicates>(cx, symbol::BOUND, items, parse_lit_into_where);
   if (!slots) return std::nullopt;
   auto ser = slots->first.at_most_one();
@@ -184,7 +185,7 @@ template <>
 syn::Result<BorrowedLifetimes> parse_lit_str<BorrowedLifetimes>(const syn::Lit& s) {
   return parse_spanned<BorrowedLifetimes>(
       s, [](syn::SharedTokens tokens) -> syn::Result<BorrowedLifetimes> {
-        syn::Result<std::vector<syn::Lifetime>> lifetimes = syn::parse_lifetimes_plus(tokens);
+        syn::Result<tok::Vec<syn::Lifetime>> lifetimes = syn::parse_lifetimes_plus(tokens);
         if (!lifetimes) return lifetimes.error();
         return BorrowedLifetimes{std::move(lifetimes.value())};
       });
@@ -195,7 +196,7 @@ syn::Result<tok::TokenStream> spanned_tokens(const syn::Lit& s) {
 }
 
 tok::TokenStream respan_token_stream(const tok::TokenStream& stream, tok::Span span) {
-  std::vector<tok::Token> tokens = stream.tokens();
+  tok::Vec<tok::Token> tokens = stream.tokens();
   for (tok::Token& t : tokens) t.span = span;
   return tok::TokenStream(std::move(tokens));
 }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "internals/attr/borrow.h"
 #include "internals/attr/debug.h"
@@ -17,6 +16,7 @@
 #include "internals/symbol.h"
 #include "syn/syn.h"
 #include "tokens/token.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -29,22 +29,22 @@ struct SerAndDe {
 
 // `borrow = "'a + 'b"`: lifetimes in written order.
 struct BorrowedLifetimes {
-  std::vector<syn::Lifetime> lifetimes;
+  tok::Vec<syn::Lifetime> lifetimes;
 };
 
 // The `rename(...)` list of a variant or field: at most one serialize
 // name, every deserialize name in written order.
 struct MultipleRenames {
   std::optional<syn::Lit> ser;
-  std::vector<syn::Lit> de;
+  tok::Vec<syn::Lit> de;
 };
 
-using WherePredicates = std::vector<syn::WherePredicate>;
+using WherePredicates = tok::Vec<syn::WherePredicate>;
 
 // The nested items of a vakto attribute; empty for any other attribute.
 // Fails on an attribute that is not a list (reported) or does not read as a
 // meta item (the parser's error, unchanged).
-std::optional<std::vector<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
+std::optional<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
                                                                  const syn::Attribute& attr);
 
 // "malformed {0} attribute, expected `{0}(serialize = ..., deserialize = ...)`"
@@ -57,7 +57,7 @@ void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::Ne
 // the whole list at once. Serialize slot first, both named `attr_name`.
 template <class T, class F>
 std::optional<std::pair<VecAttr<T>, VecAttr<T>>> get_ser_and_de(
-    const Ctxt& cx, Symbol attr_name, const std::vector<syn::NestedMeta>& metas, F&& f) {
+    const Ctxt& cx, Symbol attr_name, const tok::Vec<syn::NestedMeta>& metas, F&& f) {
   VecAttr<T> ser(cx, attr_name);
   VecAttr<T> de(cx, attr_name);
   for (const syn::NestedMeta& item : metas) {
@@ -82,13 +82,13 @@ std::optional<std::pair<VecAttr<T>, VecAttr<T>>> get_ser_and_de(
 // `attr_name` is `rename` or `rename_all`. A repeated key is reported once
 // (serialize first) and fails the whole list.
 std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
-                                              const std::vector<syn::NestedMeta>& items);
+                                              const tok::Vec<syn::NestedMeta>& items);
 // Only a repeated serialize key is an error.
 std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
-                                                    const std::vector<syn::NestedMeta>& items);
+                                                    const tok::Vec<syn::NestedMeta>& items);
 // The `bound(...)` list.
 std::optional<SerAndDe<WherePredicates>> get_where_predicates(
-    const Ctxt& cx, const std::vector<syn::NestedMeta>& items);
+    const Ctxt& cx, const tok::Vec<syn::NestedMeta>& items);
 
 // The literal when it is a string; else reports
 // "expected vakto {attr_name} attribute to be a string: `{meta_item_name} = \"...\"`".

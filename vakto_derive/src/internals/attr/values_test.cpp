@@ -8,7 +8,7 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-using Strings = std::vector<std::string>;
+using Strings = tok::Vec<std::string>;
 
 // The printer's one-line form of `src`, for comparing token streams.
 std::string printed(std::string_view src) {
@@ -42,18 +42,18 @@ struct Input {
     return out;
   }
   // The nested items of the first attribute.
-  std::vector<syn::NestedMeta> items(const Ctxt& cx) const {
-    auto got = get_vakto_meta_items(cx, item.attrs.at(0));
+  tok::Vec<syn::NestedMeta> items(const Ctxt& cx) const {
+    auto got = get_vakto_meta_items(cx, item.attrs[0]);
     if (!got) throw std::runtime_error("no items");
     return *got;
   }
 };
 
 // The items inside `key(...)`, the first item of the first attribute.
-std::vector<syn::NestedMeta> list_of(const std::vector<syn::NestedMeta>& items) {
-  return items.at(0).meta.at(0).nested;
+tok::Vec<syn::NestedMeta> list_of(const tok::Vec<syn::NestedMeta>& items) {
+  return items[0].meta[0].nested;
 }
-const syn::Lit& value_of(const syn::NestedMeta& item) { return item.meta.at(0).lit; }
+const syn::Lit& value_of(const syn::NestedMeta& item) { return item.meta[0].lit; }
 
 TEST(VaktoMetaItems, ReadsOnlyVaktoListsAndReportsOtherForms) {
   Input in(
@@ -66,7 +66,7 @@ TEST(VaktoMetaItems, ReadsOnlyVaktoListsAndReportsOtherForms) {
     ASSERT_TRUE(items.has_value()) << i;
     EXPECT_EQ(items->size(), counts[i]) << i;
   }
-  EXPECT_TRUE(get_vakto_meta_items(cx, in.item.attrs[3])->at(2).is_lit());
+  EXPECT_TRUE((*get_vakto_meta_items(cx, in.item.attrs[3]))[2].is_lit());
   EXPECT_FALSE(get_vakto_meta_items(cx, in.item.attrs[4]).has_value());
   EXPECT_FALSE(get_vakto_meta_items(cx, in.item.attrs[5]).has_value());
   EXPECT_EQ(in.errors(cx), (Strings{"2:3: expected #[vakto(...)]", "2:12: expected #[vakto(...)]"}));
@@ -200,7 +200,7 @@ TEST(LitValues, ParsedCodeCarriesTheLiteralSpan) {
   expect_all_at(tok::to_token_stream(*ty), value_of(items[0]).span(), "ty");
   expect_all_at(tok::to_token_stream(*path), value_of(items[1]).span(), "path");
   expect_all_at(tok::to_token_stream(*expr), value_of(items[2]).span(), "expr");
-  expect_all_at(tok::to_token_stream(preds->at(0)), value_of(items[4]).span(), "where");
+  expect_all_at(tok::to_token_stream((*preds)[0]), value_of(items[4]).span(), "where");
   EXPECT_EQ(tok::to_string(tok::to_token_stream(*ty)), printed("std::vec::Vec<(u8, [u16; 2])>"));
   ASSERT_EQ(lifetimes->size(), 2u);
   EXPECT_EQ(lifetimes->begin()->to_string(), "'a");  // sorted by name
@@ -234,9 +234,9 @@ TEST(LitValues, EachFailureHasItsMessageAtTheLiteral) {
     Input in("#[vakto(" + std::string(r.attr) + ")] struct S;");
     Ctxt cx;
     auto items = in.items(cx);
-    const syn::Meta& meta = items.at(0).meta.at(0);
+    const syn::Meta& meta = items[0].meta[0];
     const syn::Lit& lit = meta.lit;
-    std::string key = meta.path.segments.at(0).ident.name;
+    std::string key = meta.path.segments[0].ident.name;
     bool ok = key == "rename"    ? get_lit_str(cx, symbol::RENAME, lit).has_value()
               : key == "remote"  ? parse_lit_into_path(cx, symbol::REMOTE, lit).has_value()
               : key == "with"    ? parse_lit_into_expr_path(cx, symbol::WITH, lit).has_value()
@@ -280,7 +280,7 @@ TEST(Respan, GroupsAndTheirBodiesTakeTheSpan) {
   tok::TokenStream all = respan_token_stream(lexed.stream, span);
   expect_all_at(all, span, "stream");
   EXPECT_EQ(tok::to_string(all), printed("a (b [c]) d"));
-  tok::TokenStream tree = respan_token_tree(lexed.stream.trees().at(1), span);
+  tok::TokenStream tree = respan_token_tree(lexed.stream.trees()[1], span);
   expect_all_at(tree, span, "tree");
   EXPECT_EQ(tok::to_string(tree), printed("(b [c])"));
 }

@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "internals/attr/borrow.h"
 #include "internals/attr/name.h"
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -18,11 +18,11 @@ class Variant {
   static Variant from_ast(const Ctxt& cx, const syn::Variant& variant);
 
   const Name& name() const { return name_; }
-  std::vector<std::string> aliases() const { return name_.deserialize_aliases(); }
+  tok::Vec<std::string> aliases() const { return name_.deserialize_aliases(); }
   const RenameAllRules& rename_all_rules() const { return rename_all_rules_; }
   // nullptr when not given; an empty list when given empty.
-  const std::vector<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
-  const std::vector<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
+  const tok::Vec<syn::WherePredicate>* de_bound() const { return de_bound_ ? &*de_bound_ : nullptr; }
   bool skip_deserializing() const { return skip_deserializing_; }
   bool skip_serializing() const { return skip_serializing_; }
   bool other() const { return other_; }
@@ -35,8 +35,8 @@ class Variant {
   friend class Field;  // reads `borrow_` as an extra item of the single field
   Name name_;
   RenameAllRules rename_all_rules_;
-  std::optional<std::vector<syn::WherePredicate>> ser_bound_;
-  std::optional<std::vector<syn::WherePredicate>> de_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
+  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
   bool skip_deserializing_ = false;
   bool skip_serializing_ = false;
   bool other_ = false;
