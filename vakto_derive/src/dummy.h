@@ -1,8 +1,6 @@
 // The hidden constant that every successful derive returns.
 #pragma once
 
-#include <optional>
-
 #include "syn/syn.h"
 #include "tokens/token.h"
 

@@ -34,7 +34,7 @@ std::variant<internals::ast::Container, tok::Vec<syn::Error>> checked_model(cons
                                                                              internals::Derive derive,
                                                                              Precondition precondition) {
   Ctxt cx;
-  std::optional<internals::ast::Container> cont = internals::ast::Container::from_ast(cx, input, derive);
+  tok::Opt<internals::ast::Container> cont = internals::ast::Container::from_ast(cx, input, derive);
   if (!cont) {
     if (auto errors = cx.check()) return std::move(*errors);
     throw tok::InternalError("no model and no error recorded");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "internals/ast.h"
 #include "syn/syn.h"
 #include "tokens/lexer.h"
+#include "tokens/opt.h"
 #include "tokens/printer.h"
 #include "tokens/vec.h"
 
@@ -27,7 +27,7 @@ inline tok::TokenStream lex(std::string_view src) {
 // Owns the syntax tree that the model points into.
 struct Model {
   std::unique_ptr<syn::DeriveInput> input;
-  std::optional<internals::ast::Container> cont;
+  tok::Opt<internals::ast::Container> cont;
   const internals::ast::Container& operator*() const { return *cont; }
   const internals::ast::Container* operator->() const { return &*cont; }
 };
@@ -35,7 +35,7 @@ struct Model {
 inline Model model(std::string_view src, internals::Derive derive = internals::Derive::Serialize) {
   syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(lex(src)));
   if (!parsed) throw std::runtime_error("test input does not parse: " + parsed.error().message());
-  Model m{std::make_unique<syn::DeriveInput>(std::move(parsed.value())), std::nullopt};
+  Model m{std::make_unique<syn::DeriveInput>(std::move(parsed.value())), tok::none};
   Ctxt cx;
   m.cont = internals::ast::Container::from_ast(cx, *m.input, derive);
   if (auto errors = cx.check()) throw std::runtime_error("test input has errors: " + errors->front().message());
@@ -88,8 +88,8 @@ template <class Params>
 struct Spanned {
   tok::SpanTable table;
   std::unique_ptr<syn::DeriveInput> input;
-  std::optional<internals::ast::Container> cont;
-  std::optional<Params> params;
+  tok::Opt<internals::ast::Container> cont;
+  tok::Opt<Params> params;
 
   const internals::ast::Container& operator*() const { return *cont; }
   const internals::ast::Container* operator->() const { return &*cont; }

@@ -18,7 +18,7 @@
 // A punctuation character directly followed by another is Joint (`::`, `=>`).
 //
 // Bindings are references, valid for the call: bind any value with an ADL
-// `to_tokens(const T&, tok::TokenStream&)`, a std::optional of one (prints
+// `to_tokens(const T&, tok::TokenStream&)`, a tok::Opt of one (prints
 // nothing when empty), or a tok::Vec of bindable values (a list). Inside
 // a repetition a list stands for its current element and a single value
 // repeats; a repetition walks every list named anywhere in its body, nested
@@ -34,10 +34,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -52,7 +52,7 @@ namespace detail {
 template <class T> struct is_vector : std::false_type {};
 template <class T> struct is_vector<tok::Vec<T>> : std::true_type {};
 template <class T> struct is_optional : std::false_type {};
-template <class T> struct is_optional<std::optional<T>> : std::true_type {};
+template <class T> struct is_optional<tok::Opt<T>> : std::true_type {};
 
 template <class T>
 constexpr bool bindable() {

@@ -1,13 +1,13 @@
 #include "quote/quote.h"
 
 #include "tokens/literal.h"
+#include "tokens/opt.h"
 #include "tokens/printer.h"
 #include "tokens/vec.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace qt {
@@ -168,7 +168,7 @@ TEST(Quote, ValuesOfEveryKind) {
   tok::Punct pu{'+', Spacing::Alone, Span{2}};
   tok::Literal li{"7", LitKind::Int, Span{3}};
   qt::Thing thing{"thing"};
-  std::optional<tok::Ident> none, some = tok::Ident{"opt", false, {}};
+  tok::Opt<tok::Ident> none, some = tok::Ident{"opt", false, {}};
   TokenStream ts = quote("#id #pu #li #thing [#none] [#some]",
                          {{"id", id}, {"pu", pu}, {"li", li}, {"thing", thing}, {"none", none}, {"some", some}});
   EXPECT_EQ(str(ts), "name + 7 thing![] [opt]");

@@ -104,9 +104,9 @@ void Parser::parse_pub(Cur& c) const {
 }
 
 // Lit: LITERAL | '-' INT_OR_FLOAT | 'true' | 'false' | None-group(Lit)
-std::optional<Lit> Parser::try_parse_lit(Cur& c) const {
+tok::Opt<Lit> Parser::try_parse_lit(Cur& c) const {
   const Token* x = tk(c);
-  if (!x) return std::nullopt;
+  if (!x) return tok::none;
   Lit l;
   if (x->is_literal()) {
     l.token = tok::Literal{x->text, x->lit_kind(), x->span};
@@ -119,7 +119,7 @@ std::optional<Lit> Parser::try_parse_lit(Cur& c) const {
   } else if (x->is_punct('-')) {
     const Token* y = tk2(c);
     if (!y || !y->is_literal() || (y->lit_kind() != tok::LitKind::Int && y->lit_kind() != tok::LitKind::Float))
-      return std::nullopt;
+      return tok::none;
     l.token = tok::Literal{"-" + y->text, y->lit_kind(), x->span};
     bump(c);
     bump(c);
@@ -127,12 +127,12 @@ std::optional<Lit> Parser::try_parse_lit(Cur& c) const {
     Depth guard(*this, c);
     Cur probe = c;
     Cur body = enter(probe);
-    std::optional<Lit> inner = try_parse_lit(body);
-    if (!inner || !body.at_end()) return std::nullopt;
+    tok::Opt<Lit> inner = try_parse_lit(body);
+    if (!inner || !body.at_end()) return tok::none;
     c = probe;
     return inner;
   } else {
-    return std::nullopt;
+    return tok::none;
   }
   switch (l.token.kind) {
     case tok::LitKind::Str: case tok::LitKind::RawStr: l.kind = Lit::Kind::Str; break;
@@ -161,7 +161,7 @@ void Parser::parse_meta_tail(Cur& c, Meta& m) const {
   } else if (is_eq(c)) {
     m.kind = Meta::Kind::NameValue;
     bump(c);
-    std::optional<Lit> l = try_parse_lit(c);
+    tok::Opt<Lit> l = try_parse_lit(c);
     if (!l) expected(c, "literal");
     m.lit = std::move(*l);
   } else {
@@ -172,7 +172,7 @@ void Parser::parse_meta_tail(Cur& c, Meta& m) const {
 // NestedMeta: Lit | ModPath MetaTail
 NestedMeta Parser::parse_nested_meta(Cur& c) const {
   NestedMeta n;
-  if (std::optional<Lit> l = try_parse_lit(c)) {
+  if (tok::Opt<Lit> l = try_parse_lit(c)) {
     n.lit = std::move(*l);
     return n;
   }

@@ -5,11 +5,11 @@
 // point as an internal exception and comes out as a `Result` error.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/vec.h"
 
 namespace syn::parse_internal {
@@ -238,7 +238,7 @@ class Parser {
 
   void parse_generic_argument(Cur& c, GenericArgument& a) const;
 
-  void parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMode m) const;
+  void parse_qpath(Cur& c, tok::Opt<QSelf>& qself, Path& path, PathMode m) const;
 
   // ------------------------------------------------------------ types
 
@@ -293,7 +293,7 @@ class Parser {
 
   // ------------------------------------------------------------ meta
 
-  std::optional<Lit> try_parse_lit(Cur& c) const;
+  tok::Opt<Lit> try_parse_lit(Cur& c) const;
 
   void parse_meta_tail(Cur& c, Meta& m) const;
 

@@ -149,7 +149,7 @@ void Parser::parse_generic_argument(Cur& c, GenericArgument& a) const {
 }
 
 // QualifiedPath: '<' Type ('as' TypePath)? '>' '::' PathSegment ('::' PathSegment)*
-void Parser::parse_qpath(Cur& c, std::optional<QSelf>& qself, Path& path, PathMode m) const {
+void Parser::parse_qpath(Cur& c, tok::Opt<QSelf>& qself, Path& path, PathMode m) const {
   size_t start = c.pos;
   expect_p(c, '<');
   QSelf q;

@@ -8,12 +8,12 @@
 #pragma once
 
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -271,11 +271,11 @@ struct Type {
   };
   Kind kind = Kind::Path;
   TokenSlice tokens;
-  std::optional<QSelf> qself;         // Path
+  tok::Opt<QSelf> qself;         // Path
   Path path;                          // Path; Macro: the macro's path
   tok::Vec<Type> elems;            // Reference, Slice, Array, Ptr, Paren, Group: one;
                                       // Tuple: all; BareFn: the inputs' types
-  std::optional<Lifetime> lifetime;   // Reference
+  tok::Opt<Lifetime> lifetime;   // Reference
   bool mutability = false;            // Reference, Ptr (`*mut`)
   TokenSlice len;                     // Array: the length expression
   tok::Vec<Type> output;           // BareFn: zero or one
@@ -289,7 +289,7 @@ void to_tokens(const Type& t, TokenStream& out);
 struct ExprPath {
   VAKTO_SYN_NODE(ExprPath)
   TokenSlice tokens;
-  std::optional<QSelf> qself;
+  tok::Opt<QSelf> qself;
   Path path;
 };
 void to_tokens(const ExprPath& p, TokenStream& out);
@@ -354,7 +354,7 @@ struct GenericParam {
   tok::Vec<TypeParamBound> bounds;  // Type
   tok::Vec<Type> const_ty;          // Const: one
   tok::Vec<Type> default_ty;        // Type: zero or one
-  std::optional<TokenSlice> default_expr;  // Const
+  tok::Opt<TokenSlice> default_expr;  // Const
   // Punctuation as written, so that an untouched parameter prints back with
   // its own spans and spacing; missing entries print as alone punctuation
   // at the call site (a `ch` of 0 means not written).
@@ -391,7 +391,7 @@ struct Generics {
   Span lt_token;  // spans of `<` and `>` when written
   Span gt_token;
   tok::Vec<GenericParam> params;
-  std::optional<WhereClause> where_clause;
+  tok::Opt<WhereClause> where_clause;
   tok::Vec<tok::Punct> comma_tokens;  // as written; as many as params: a trailing `,`
   tok::Spacing lt_spacing = tok::Spacing::Alone;  // as written; split forms print alone
   tok::Spacing gt_spacing = tok::Spacing::Alone;
@@ -422,7 +422,7 @@ struct Field {
   TokenSlice tokens;
   tok::Vec<Attribute> attrs;
   TokenSlice vis;
-  std::optional<Ident> ident;  // named fields
+  tok::Opt<Ident> ident;  // named fields
   Type ty;
 };
 void to_tokens(const Field& f, TokenStream& out);
@@ -442,7 +442,7 @@ struct Variant {
   tok::Vec<Attribute> attrs;
   Ident ident;
   Fields fields;
-  std::optional<TokenSlice> discriminant;  // the expression after `=`
+  tok::Opt<TokenSlice> discriminant;  // the expression after `=`
 };
 void to_tokens(const Variant& v, TokenStream& out);
 

@@ -383,7 +383,7 @@ class Lexer {
   size_t i_ = 0;
   tok::Vec<Token> out_;
   tok::Vec<Open> stack_;
-  std::optional<LexError> error_;
+  tok::Opt<LexError> error_;
   // Position cursor: positions are asked for in increasing order nearly
   // always, so counting resumes where it stopped.
   size_t cur_off_ = 0;

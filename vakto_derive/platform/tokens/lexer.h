@@ -1,10 +1,10 @@
 // Rust source text to token trees.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -41,7 +41,7 @@ struct LexError {
 
 struct LexResult {
   TokenStream stream;
-  std::optional<LexError> error;  // set: `stream` is unusable
+  tok::Opt<LexError> error;  // set: `stream` is unusable
 };
 
 // Tokens come out as the compiler hands them to a derive: single-character

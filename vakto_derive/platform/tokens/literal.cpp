@@ -314,32 +314,32 @@ std::string_view literal_suffix(std::string_view text) {
 
 namespace {
 
-std::optional<std::string> string_value_of(std::string_view text) {
+tok::Opt<std::string> string_value_of(std::string_view text) {
   size_t end = literal_end(text);
-  if (end == std::string_view::npos || text.empty() || (text[0] != '"' && text[0] != 'r')) return std::nullopt;
-  if (end < text.size() && !is_identifier(text.substr(end))) return std::nullopt;
+  if (end == std::string_view::npos || text.empty() || (text[0] != '"' && text[0] != 'r')) return tok::none;
+  if (end < text.size() && !is_identifier(text.substr(end))) return tok::none;
   std::string out;
   if (text[0] == '"') {
-    if (end < 2) return std::nullopt;
-    if (!unescape(text.substr(1, end - 2), LitKind::Str, out, nullptr)) return std::nullopt;
+    if (end < 2) return tok::none;
+    if (!unescape(text.substr(1, end - 2), LitKind::Str, out, nullptr)) return tok::none;
     return out;
   }
   size_t hashes = 0;
   while (1 + hashes < text.size() && text[1 + hashes] == '#') ++hashes;
   size_t from = 2 + hashes, to = end - 1 - hashes;
-  if (to < from) return std::nullopt;
-  if (!unescape(text.substr(from, to - from), LitKind::RawStr, out, nullptr)) return std::nullopt;
+  if (to < from) return tok::none;
+  if (!unescape(text.substr(from, to - from), LitKind::RawStr, out, nullptr)) return tok::none;
   return out;
 }
 
 }  // namespace
 
-std::optional<std::string> string_value(const Token& t) {
-  if (!t.is_literal()) return std::nullopt;
+tok::Opt<std::string> string_value(const Token& t) {
+  if (!t.is_literal()) return tok::none;
   return string_value_of(t.text);
 }
 
-std::optional<std::string> string_value(const Literal& l) { return string_value_of(l.text); }
+tok::Opt<std::string> string_value(const Literal& l) { return string_value_of(l.text); }
 
 std::string quote_byte_string(std::string_view value) {
   static const char* hex = "0123456789abcdef";

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tokens/opt.h"
 #include "tokens/token.h"
 
 namespace tok {
@@ -16,8 +16,8 @@ LitKind classify_literal(std::string_view text);
 
 // The content of a string literal (plain or raw, not byte or C strings)
 // with escapes resolved; nothing for any other literal or a bad escape.
-std::optional<std::string> string_value(const Token& t);
-std::optional<std::string> string_value(const Literal& l);
+tok::Opt<std::string> string_value(const Token& t);
+tok::Opt<std::string> string_value(const Literal& l);
 
 // The suffix of a literal (`u32` of `1u32`), empty when there is none.
 std::string_view literal_suffix(std::string_view text);

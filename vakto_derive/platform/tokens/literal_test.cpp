@@ -38,7 +38,7 @@ TEST(Literal, Suffix) {
   for (auto& [text, suffix] : cases) EXPECT_EQ(literal_suffix(text), suffix) << text;
 }
 
-std::optional<std::string> value_of(std::string_view text) {
+tok::Opt<std::string> value_of(std::string_view text) {
   TokenStream s;
   s.push_literal(text, classify_literal(text));
   return string_value(s[0]);
@@ -70,7 +70,7 @@ TEST(Literal, StringValueResolvesEscapes) {
     EXPECT_EQ(*v, want) << text;
   }
   Literal l{"\"lit\"", LitKind::Str, Span{}};
-  EXPECT_EQ(string_value(l), "lit");
+  EXPECT_EQ(string_value(l).value(), "lit");
 }
 
 TEST(Literal, StringValueRejectsOtherLiterals) {
@@ -116,7 +116,7 @@ TEST(Literal, QuoteStringRoundTrips) {
     LexResult r = lex(text, Span{});
     ASSERT_FALSE(r.error) << text << ": " << r.error->message;
     ASSERT_EQ(r.stream.size(), 1u) << text;
-    EXPECT_EQ(string_value(r.stream[0]), v) << text;
+    EXPECT_EQ(string_value(r.stream[0]).value(), v) << text;
   }
 }
 

@@ -16,7 +16,7 @@ tok::TokenStream adjacent_missing_content(const Parameters& params, const tok::V
       quote::quote("_vakto::export::Err(<__A::Error as _vakto::de::Error>::missing_field(#content))",
                    {{"content", content}});
   tok::Vec<tok::TokenStream> arms;
-  std::optional<tok::TokenStream> fallthrough;
+  tok::Opt<tok::TokenStream> fallthrough;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
     if (variant.attrs.skip_deserializing()) continue;

@@ -54,8 +54,8 @@ syn::Lifetime BorrowedLifetimes::de_lifetime() const {
   return syn::Lifetime::from_text(kind == Kind::Static ? "'static" : "'de");
 }
 
-std::optional<syn::GenericParam> BorrowedLifetimes::de_lifetime_def() const {
-  if (kind == Kind::Static) return std::nullopt;
+tok::Opt<syn::GenericParam> BorrowedLifetimes::de_lifetime_def() const {
+  if (kind == Kind::Static) return tok::none;
   syn::GenericParam def;
   def.kind = syn::GenericParam::Kind::Lifetime;
   def.lifetime = syn::Lifetime::from_text("'de");
@@ -74,7 +74,7 @@ Parameters::Parameters(const ast::Container& cont)
 std::string Parameters::type_name() const { return last_segment_name(this_); }
 
 void to_tokens(const DeImplGenerics& g, tok::TokenStream& out) {
-  std::optional<syn::GenericParam> def = g.params->borrowed.de_lifetime_def();
+  tok::Opt<syn::GenericParam> def = g.params->borrowed.de_lifetime_def();
   if (!def) return to_tokens(g.params->generics.impl_generics(), out);
   const syn::Generics generics = bound::with_param_first(g.params->generics, std::move(*def));
   to_tokens(generics.impl_generics(), out);
@@ -142,9 +142,9 @@ Fragment deserialize_body(const ast::Container& cont, const Parameters& params) 
   if (cont.data.is_enum()) return deserialize_enum(params, cont.data.variants, cont.attrs);
   switch (cont.data.style) {
     case Style::Struct:
-      return deserialize_struct(std::nullopt, params, cont.data.fields, cont.attrs, std::nullopt, Untagged::No);
+      return deserialize_struct(tok::none, params, cont.data.fields, cont.attrs, tok::none, Untagged::No);
     case Style::Tuple:
-    case Style::Newtype: return deserialize_tuple(std::nullopt, params, cont.data.fields, cont.attrs, std::nullopt);
+    case Style::Newtype: return deserialize_tuple(tok::none, params, cont.data.fields, cont.attrs, tok::none);
     case Style::Unit: return deserialize_unit_struct(params, cont.attrs);
   }
   throw tok::InternalError("internal error: entered unreachable code");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,6 +13,7 @@
 #include "internals/receiver.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -34,7 +34,7 @@ struct BorrowedLifetimes {
   // `'de`, or `'static`.
   syn::Lifetime de_lifetime() const;
   // `'de: 'a + 'b` (bare `'de` for an empty set); nothing for Static.
-  std::optional<syn::GenericParam> de_lifetime_def() const;
+  tok::Opt<syn::GenericParam> de_lifetime_def() const;
 };
 
 // What every body generator needs to know about the derive at hand.
@@ -106,7 +106,7 @@ tok::TokenStream visit_seq_method(const Parameters& params, const tok::Vec<ast::
 bool all_skipped(const tok::Vec<ast::Field>& fields);
 // `#local` with getters (the body builds the local type), else `#this`;
 // followed by `::#variant` for a variant.
-tok::TokenStream construct_path(const Parameters& params, const std::optional<tok::Ident>& variant_ident);
+tok::TokenStream construct_path(const Parameters& params, const tok::Opt<tok::Ident>& variant_ident);
 // `_vakto::export::Into::<#this>::into(#value)` with getters, else `#value`.
 tok::TokenStream into_target(const Parameters& params, tok::TokenStream value);
 // `let __default: Self::Value = ...;` by the container default, or nothing.
@@ -123,9 +123,9 @@ Fragment deserialize_unit_struct(const Parameters& params, const attr::Container
 
 // ------------------------------------------------------ sequence visitors
 
-Fragment deserialize_tuple(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
+Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Parameters& params,
                            const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
-                           std::optional<tok::TokenStream> deserializer);
+                           tok::Opt<tok::TokenStream> deserializer);
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
                          const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
                          const std::string& expecting);
@@ -146,13 +146,13 @@ struct IdentifierEntry {
 
 struct StructVisitorParts {
   Fragment field_identifier;
-  std::optional<Fragment> fields_const;  // `const FIELDS`, struct form only
+  tok::Opt<Fragment> fields_const;  // `const FIELDS`, struct form only
   Fragment visit_map_body;
 };
 
-Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
+Fragment deserialize_struct(const tok::Opt<tok::Ident>& variant_ident, const Parameters& params,
                             const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
-                            std::optional<tok::TokenStream> deserializer, Untagged untagged);
+                            tok::Opt<tok::TokenStream> deserializer, Untagged untagged);
 StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& struct_path, const Parameters& params,
                                                         const tok::Vec<ast::Field>& fields,
                                                         const attr::Container& cattrs);
@@ -191,12 +191,12 @@ ast::Style effective_style(const ast::Variant& variant);
 // ----------------------------------------------------- generated identifiers
 
 Fragment deserialize_generated_identifier(const tok::Vec<IdentifierEntry>& fields, const attr::Container& cattrs,
-                                          bool is_variant, std::optional<size_t> other_idx);
+                                          bool is_variant, tok::Opt<size_t> other_idx);
 Fragment deserialize_custom_identifier(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                        const attr::Container& cattrs);
 // The visit methods of an identifier visitor: method items only.
 Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<IdentifierEntry>& fields,
-                                bool is_variant, const std::optional<tok::TokenStream>& fallthrough,
+                                bool is_variant, const tok::Opt<tok::TokenStream>& fallthrough,
                                 bool collect_other_fields);
 
 // ------------------------------------------------------------------ enums

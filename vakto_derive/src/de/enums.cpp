@@ -22,7 +22,7 @@ Fragment deserialize_enum(const Parameters& params, const tok::Vec<ast::Variant>
 VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, const attr::Container& cattrs) {
   tok::Vec<IdentifierEntry> entries;
   tok::Vec<tok::Literal> names;
-  std::optional<size_t> other_idx;
+  tok::Opt<size_t> other_idx;
   for (size_t i = 0; i < variants.size(); ++i) {
     const ast::Variant& variant = variants[i];
     if (variant.attrs.skip_deserializing()) continue;

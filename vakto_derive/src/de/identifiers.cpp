@@ -47,7 +47,7 @@ constexpr CapturedScalar kCapturedScalars[] = {
 }  // namespace
 
 Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<IdentifierEntry>& fields,
-                                bool is_variant, const std::optional<tok::TokenStream>& fallthrough,
+                                bool is_variant, const tok::Opt<tok::TokenStream>& fallthrough,
                                 bool collect_other_fields) {
   const std::string kind = is_variant ? "variant" : "field";
   const std::string expecting = kind + " identifier";
@@ -134,9 +134,9 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<Id
 }
 
 Fragment deserialize_generated_identifier(const tok::Vec<IdentifierEntry>& fields, const attr::Container& cattrs,
-                                          bool is_variant, std::optional<size_t> other_idx) {
+                                          bool is_variant, tok::Opt<size_t> other_idx) {
   tok::TokenStream extra;
-  std::optional<tok::TokenStream> fallthrough;
+  tok::Opt<tok::TokenStream> fallthrough;
   bool capture = false;
   tok::TokenStream lifetime;
   if (!is_variant && cattrs.has_flatten()) {
@@ -194,7 +194,7 @@ Fragment deserialize_custom_identifier(const Parameters& params, const tok::Vec<
   const tok::TokenStream this_ = tok::to_token_stream(params.this_);
 
   size_t ordinary = variants.size();
-  std::optional<tok::TokenStream> fallthrough;
+  tok::Opt<tok::TokenStream> fallthrough;
   if (!variants.empty()) {
     const ast::Variant& last = variants.back();
     if (last.attrs.other()) {

@@ -14,7 +14,7 @@ IdentifierEntry entry(const char* name, size_t i, tok::Vec<std::string> aliases)
 }
 
 std::string methods(const tok::Vec<IdentifierEntry>& entries, bool is_variant,
-                    const std::optional<tok::TokenStream>& fallthrough = std::nullopt) {
+                    const tok::Opt<tok::TokenStream>& fallthrough = tok::none) {
   return testing::str(deserialize_identifier(quote::quote("__Field"), entries, is_variant, fallthrough, false));
 }
 
@@ -75,16 +75,16 @@ TEST(DeIdentifiers, GeneratedIdentifierVariantsFollowTheFallthroughRule) {
   struct Case {
     const char* src;
     bool is_variant;
-    std::optional<size_t> other;
+    tok::Opt<size_t> other;
     const char* field_enum;
   };
   const Case cases[] = {
-      {"struct S { a: u8 }", false, std::nullopt, "enum __Field { __field0, __ignore, }"},
-      {"#[vakto(deny_unknown_fields)] struct S { a: u8 }", false, std::nullopt, "enum __Field { __field0, }"},
+      {"struct S { a: u8 }", false, tok::none, "enum __Field { __field0, __ignore, }"},
+      {"#[vakto(deny_unknown_fields)] struct S { a: u8 }", false, tok::none, "enum __Field { __field0, }"},
       // Capture goes before deny_unknown_fields.
-      {"#[vakto(deny_unknown_fields)] struct S { a: u8, #[vakto(flatten)] m: M }", false, std::nullopt,
+      {"#[vakto(deny_unknown_fields)] struct S { a: u8, #[vakto(flatten)] m: M }", false, tok::none,
        "enum __Field<'de> { __field0, __other(_vakto::private::de::Content<'de>), }"},
-      {"struct S { a: u8 }", true, std::nullopt, "enum __Field { __field0, }"},
+      {"struct S { a: u8 }", true, tok::none, "enum __Field { __field0, }"},
       {"struct S { a: u8 }", true, 0, "enum __Field { __field0, }"},
   };
   for (const Case& c : cases) {

@@ -13,9 +13,9 @@ IdentifierEntry struct_field_entry(const ast::Field& field, size_t i) {
 
 }  // namespace
 
-Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
+Fragment deserialize_struct(const tok::Opt<tok::Ident>& variant_ident, const Parameters& params,
                             const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
-                            std::optional<tok::TokenStream> deserializer, Untagged untagged) {
+                            tok::Opt<tok::TokenStream> deserializer, Untagged untagged) {
   const SplitGenerics split = split_with_de_lifetime(params);
   const syn::Lifetime delife = params.borrowed.de_lifetime();
   const tok::TokenStream struct_path = construct_path(params, variant_ident);
@@ -74,7 +74,7 @@ Fragment deserialize_struct(const std::optional<tok::Ident>& variant_ident, cons
     }
   )", {{"delife", delife}, {"visit_map_body", Stmts(parts.visit_map_body)}});
 
-  std::optional<fragment::Stmts> fields_const;
+  tok::Opt<fragment::Stmts> fields_const;
   if (parts.fields_const) fields_const = Stmts(*parts.fields_const);
   return Fragment::block(quote::quote(R"(
     #field_identifier
@@ -101,7 +101,7 @@ StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& 
   }
   Fragment fields_const =
       Fragment::block(quote::quote("const FIELDS: &'static [&'static str] = &[#(#names),*];", {{"names", names}}));
-  return StructVisitorParts{deserialize_generated_identifier(entries, cattrs, false, std::nullopt),
+  return StructVisitorParts{deserialize_generated_identifier(entries, cattrs, false, tok::none),
                             std::move(fields_const), deserialize_map(struct_path, params, fields, cattrs)};
 }
 
@@ -112,7 +112,7 @@ StructVisitorParts deserialize_struct_as_map_visitor(const tok::TokenStream& str
   for (size_t i = 0; i < fields.size(); ++i)
     if (!fields[i].attrs.skip_deserializing() && !fields[i].attrs.flatten())
       entries.push_back(struct_field_entry(fields[i], i));
-  return StructVisitorParts{deserialize_generated_identifier(entries, cattrs, false, std::nullopt), std::nullopt,
+  return StructVisitorParts{deserialize_generated_identifier(entries, cattrs, false, tok::none), tok::none,
                             deserialize_map(struct_path, params, fields, cattrs)};
 }
 

@@ -69,7 +69,7 @@ tok::TokenStream visit_seq_method(const Parameters& params, const tok::Vec<ast::
   )", {{"seq_var", seq_var}, {"delife", params.borrowed.de_lifetime()}, {"seq_body", Stmts(seq_body)}});
 }
 
-tok::TokenStream construct_path(const Parameters& params, const std::optional<tok::Ident>& variant_ident) {
+tok::TokenStream construct_path(const Parameters& params, const tok::Opt<tok::Ident>& variant_ident) {
   tok::TokenStream path = params.has_getter ? tok::to_token_stream(params.local) : tok::to_token_stream(params.this_);
   if (variant_ident) quote::quote_into(path, "::#variant", {{"variant", *variant_ident}});
   return path;
@@ -92,9 +92,9 @@ tok::Literal container_name(const attr::Container& cattrs) { return quote::lit_s
 
 // ------------------------------------------------------ sequence visitors
 
-Fragment deserialize_tuple(const std::optional<tok::Ident>& variant_ident, const Parameters& params,
+Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Parameters& params,
                            const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
-                           std::optional<tok::TokenStream> deserializer) {
+                           tok::Opt<tok::TokenStream> deserializer) {
   const tok::TokenStream type_path = construct_path(params, variant_ident);
   const std::string expecting = variant_ident
                                     ? "tuple variant " + params.type_name() + "::" + internals::ident_text(*variant_ident)

@@ -15,9 +15,9 @@ tok::Literal variant_ident_literal(const ast::Variant& variant) {
 
 // The constructor arguments of a variant read as a unit variant: the
 // missing value of a newtype variant's skipped field, or nothing.
-std::optional<tok::TokenStream> unit_variant_skipped_value(const ast::Variant& variant,
+tok::Opt<tok::TokenStream> unit_variant_skipped_value(const ast::Variant& variant,
                                                            const attr::Container& cattrs) {
-  if (variant.fields.empty()) return std::nullopt;
+  if (variant.fields.empty()) return tok::none;
   const fragment::Expr missing{expr_is_missing(variant.fields.front(), cattrs)};
   return quote::quote("(#missing)", {{"missing", missing}});
 }
@@ -43,9 +43,9 @@ Fragment deserialize_externally_tagged_variant(const Parameters& params, const a
       )", {{"this", params.this_}, {"variant_ident", variant_ident}}));
     case Style::Newtype:
       return deserialize_externally_tagged_newtype_variant(variant_ident, params, variant.fields.front(), cattrs);
-    case Style::Tuple: return deserialize_tuple(variant_ident, params, variant.fields, cattrs, std::nullopt);
+    case Style::Tuple: return deserialize_tuple(variant_ident, params, variant.fields, cattrs, tok::none);
     case Style::Struct:
-      return deserialize_struct(variant_ident, params, variant.fields, cattrs, std::nullopt, Untagged::No);
+      return deserialize_struct(variant_ident, params, variant.fields, cattrs, tok::none, Untagged::No);
   }
   throw tok::InternalError("internal error: entered unreachable code");
 }

@@ -92,13 +92,13 @@ tok::Vec<Variant> enum_from_ast(const Ctxt& cx, const tok::Vec<syn::Variant>& va
   return out;
 }
 
-std::optional<Container> Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive) {
+tok::Opt<Container> Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive) {
   attr::Container attrs = attr::Container::from_ast(cx, item);
 
   Data data;
   if (std::holds_alternative<syn::DataUnion>(item.data)) {
     cx.error_spanned_by(item, "Vakto does not support derive for unions");
-    return std::nullopt;
+    return tok::none;
   }
   if (auto* e = std::get_if<syn::DataEnum>(&item.data)) {
     data.kind = Data::Kind::Enum;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "internals/attr/container.h"
@@ -11,6 +10,7 @@
 #include "internals/attr/variant.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals {
@@ -30,7 +30,7 @@ enum class Style {
 // A field's name, or its position among the unnamed fields of its struct or
 // variant.
 struct Member {
-  std::optional<tok::Ident> named;
+  tok::Opt<tok::Ident> named;
   uint32_t index = 0;  // unnamed only
   bool is_named() const { return named.has_value(); }
 };
@@ -75,7 +75,7 @@ struct Container {
 
   // Nothing for a union (refused, reported). A model comes back even when
   // errors were recorded: callers must ask Ctxt::check before generating.
-  static std::optional<Container> from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive);
+  static tok::Opt<Container> from_ast(const Ctxt& cx, const syn::DeriveInput& item, Derive derive);
 };
 
 tok::Vec<Variant> enum_from_ast(const Ctxt& cx, const tok::Vec<syn::Variant>& variants,

@@ -28,7 +28,7 @@ tok::Vec<std::string> messages(const std::variant<tok::TokenStream, tok::Vec<syn
 TEST(AstModel, RefersIntoTheSyntaxTree) {
   syn::DeriveInput input = parse("enum E<T> { A(u8, T), B { x: T }, C }");
   Ctxt cx;
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize);
+  tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize);
   ASSERT_FALSE(cx.check().has_value());
   ASSERT_TRUE(cont.has_value());
   const auto& e = std::get<syn::DataEnum>(input.data);

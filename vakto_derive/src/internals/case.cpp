@@ -143,7 +143,7 @@ std::string field_pascal(std::string_view name) {
 
 }  // namespace
 
-std::optional<RenameRule> RenameRule::from_str(std::string_view text) {
+tok::Opt<RenameRule> RenameRule::from_str(std::string_view text) {
   static constexpr std::pair<std::string_view, Kind> kSpellings[] = {
       {"lowercase", LowerCase},
       {"UPPERCASE", UPPERCASE},
@@ -156,7 +156,7 @@ std::optional<RenameRule> RenameRule::from_str(std::string_view text) {
   };
   for (const auto& [spelling, kind] : kSpellings)
     if (spelling == text) return RenameRule(kind);
-  return std::nullopt;
+  return tok::none;
 }
 
 std::string RenameRule::unknown_rule_message(std::string_view text) {

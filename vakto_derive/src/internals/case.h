@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "tokens/opt.h"
 
 namespace vakto_derive::internals {
 
@@ -30,7 +31,7 @@ class RenameRule {
   // Exactly one of the eight spellings ("lowercase", "UPPERCASE",
   // "PascalCase", "camelCase", "snake_case", "SCREAMING_SNAKE_CASE",
   // "kebab-case", "SCREAMING-KEBAB-CASE"); nothing spells None.
-  static std::optional<RenameRule> from_str(std::string_view text);
+  static tok::Opt<RenameRule> from_str(std::string_view text);
   // What the attribute parsers report for a text that from_str refuses:
   // unknown rename rule for #[vakto(rename_all = "text")].
   static std::string unknown_rule_message(std::string_view text);

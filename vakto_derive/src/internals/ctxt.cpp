@@ -13,11 +13,11 @@ void Ctxt::push(syn::Error err) const {
   errors_->push_back(std::move(err));
 }
 
-std::optional<tok::Vec<syn::Error>> Ctxt::check() {
+tok::Opt<tok::Vec<syn::Error>> Ctxt::check() {
   if (!errors_) throw tok::InternalError("Ctxt checked twice");
   tok::Vec<syn::Error> errors = std::move(*errors_);
   errors_.reset();
-  if (errors.empty()) return std::nullopt;
+  if (errors.empty()) return tok::none;
   return errors;
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -34,11 +34,11 @@ class Ctxt {
   void parser_error(syn::Error err) const { push(std::move(err)); }
   // Consumes the context: nothing when no error was recorded, else every
   // error in the order recorded.
-  std::optional<tok::Vec<syn::Error>> check();
+  tok::Opt<tok::Vec<syn::Error>> check();
 
  private:
   void push(syn::Error err) const;
-  mutable std::optional<tok::Vec<syn::Error>> errors_;
+  mutable tok::Opt<tok::Vec<syn::Error>> errors_;
   int uncaught_at_creation_ = std::uncaught_exceptions();
 };
 

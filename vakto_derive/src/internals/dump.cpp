@@ -186,8 +186,8 @@ std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTab
 
 std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
   Ctxt cx;
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
-  std::optional<tok::Vec<syn::Error>> errors = cx.check();
+  tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
+  tok::Opt<tok::Vec<syn::Error>> errors = cx.check();
   if (errors) return render_errors(*errors, table);
   return cont ? dump(*cont) : std::string();
 }

@@ -30,7 +30,7 @@ std::string read_file(const fs::path& p) {
 // what later steps would see were the errors not fatal.
 std::string errors_and_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable& table) {
   Ctxt cx;
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
+  tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
   std::string out;
   if (auto errors = cx.check()) out = render_errors(*errors, &table);
   return out + (cont ? dump(*cont) : "(no model)\n");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "fragment.h"
@@ -10,6 +9,7 @@
 #include "internals/ast.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -56,7 +56,7 @@ enum class TupleTrait { SerializeTuple, SerializeTupleStruct, SerializeTupleVari
 
 tok::TokenStream serialize_field(StructTrait t, tok::Span span);
 // Nothing for SerializeMap: a map has no notion of a skipped entry.
-std::optional<tok::TokenStream> skip_field(StructTrait t, tok::Span span);
+tok::Opt<tok::TokenStream> skip_field(StructTrait t, tok::Span span);
 tok::TokenStream serialize_element(TupleTrait t, tok::Span span);
 
 Fragment serialize_transparent(const ast::Container& cont, const Parameters& params);
@@ -80,7 +80,7 @@ tok::Vec<tok::TokenStream> serialize_struct_visitor(const tok::Vec<ast::Field>& 
                                                        const Parameters& params, bool is_enum,
                                                        StructTrait struct_trait);
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member);
-std::optional<tok::Ident> mut_if(bool is_mut);
+tok::Opt<tok::Ident> mut_if(bool is_mut);
 
 // --------------------------------------------------------------- wrappers
 

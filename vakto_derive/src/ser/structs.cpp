@@ -20,9 +20,9 @@ tok::TokenStream serialize_field(StructTrait t, tok::Span span) {
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-std::optional<tok::TokenStream> skip_field(StructTrait t, tok::Span span) {
+tok::Opt<tok::TokenStream> skip_field(StructTrait t, tok::Span span) {
   switch (t) {
-    case StructTrait::SerializeMap: return std::nullopt;
+    case StructTrait::SerializeMap: return tok::none;
     case StructTrait::SerializeStruct: return quote::quote_spanned(span, "_vakto::ser::SerializeStruct::skip_field");
     case StructTrait::SerializeStructVariant:
       return quote::quote_spanned(span, "_vakto::ser::SerializeStructVariant::skip_field");
@@ -41,9 +41,9 @@ tok::TokenStream serialize_element(TupleTrait t, tok::Span span) {
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-std::optional<tok::Ident> mut_if(bool is_mut) {
+tok::Opt<tok::Ident> mut_if(bool is_mut) {
   if (is_mut) return quote::ident("mut");
-  return std::nullopt;
+  return tok::none;
 }
 
 tok::TokenStream get_member(const Parameters& params, const ast::Field& field, const ast::Member& member) {
@@ -102,7 +102,7 @@ tok::Vec<tok::TokenStream> serialize_tuple_struct_visitor(const tok::Vec<ast::Fi
     if (field.attrs.skip_serializing()) continue;
     tok::TokenStream field_expr = is_enum ? tok::to_token_stream(quote::ident("__field", i))
                                           : get_member(params, field, field.member);
-    std::optional<tok::TokenStream> skip;
+    tok::Opt<tok::TokenStream> skip;
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
       skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
     if (const syn::ExprPath* path = field.attrs.serialize_with())
@@ -124,7 +124,7 @@ tok::Vec<tok::TokenStream> serialize_struct_visitor(const tok::Vec<ast::Field>& 
     tok::TokenStream field_expr =
         is_enum ? tok::to_token_stream(field.member) : get_member(params, field, field.member);
     tok::Literal key = quote::lit_str(field.attrs.name().serialize_name());
-    std::optional<tok::TokenStream> skip;
+    tok::Opt<tok::TokenStream> skip;
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if())
       skip = quote::quote("#skip_if(#field_expr)", {{"skip_if", *skip_if}, {"field_expr", field_expr}});
     if (const syn::ExprPath* path = field.attrs.serialize_with())
@@ -142,7 +142,7 @@ tok::Vec<tok::TokenStream> serialize_struct_visitor(const tok::Vec<ast::Field>& 
     }
     if (!skip) {
       out.push_back(std::move(write));
-    } else if (std::optional<tok::TokenStream> skip_func = skip_field(struct_trait, span)) {
+    } else if (tok::Opt<tok::TokenStream> skip_func = skip_field(struct_trait, span)) {
       out.push_back(quote::quote(R"(
         if !#skip {
             #write
@@ -207,7 +207,7 @@ Fragment serialize_tuple_struct(const Parameters& params, const tok::Vec<ast::Fi
                                 const attr::Container& cattrs) {
   tok::Vec<tok::TokenStream> stmts =
       serialize_tuple_struct_visitor(fields, params, false, TupleTrait::SerializeTupleStruct);
-  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
+  tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
   tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(
@@ -239,7 +239,7 @@ Fragment serialize_struct_as_struct(const Parameters& params, const tok::Vec<ast
       serialize_struct_visitor(fields, params, false, StructTrait::SerializeStruct);
   tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeStruct);
   tok::Ident tag_flag = quote::ident(tag_field.empty() ? "false" : "true");
-  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
+  tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
   tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_struct(
@@ -255,7 +255,7 @@ Fragment serialize_struct_as_map(const Parameters& params, const tok::Vec<ast::F
                                  const attr::Container& cattrs) {
   tok::Vec<tok::TokenStream> stmts = serialize_struct_visitor(fields, params, false, StructTrait::SerializeMap);
   tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeMap);
-  std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
+  tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_map(__serializer, _vakto::export::None));
     #tag_field

@@ -34,7 +34,7 @@ Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& 
   const bool external = context.kind == TupleVariant::Kind::ExternallyTagged;
   tok::Vec<tok::TokenStream> statements = serialize_tuple_struct_visitor(
       fields, params, true, external ? TupleTrait::SerializeTupleVariant : TupleTrait::SerializeTuple);
-  const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
+  const tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
   const tok::TokenStream len = variant_len(fields, false);
   if (external) {
     return Fragment::block(quote::quote(R"(
@@ -62,7 +62,7 @@ Fragment serialize_struct_variant(const StructVariant& context, const Parameters
                                        ? StructTrait::SerializeStructVariant
                                        : StructTrait::SerializeStruct;
   tok::Vec<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, struct_trait);
-  const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
+  const tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
   const tok::TokenStream len = variant_len(fields, true);
   const tok::Literal struct_name = quote::lit_str(name);
   const tok::Literal variant_name = quote::lit_str(context.variant_name);
@@ -101,7 +101,7 @@ Fragment serialize_struct_variant(const StructVariant& context, const Parameters
 Fragment serialize_struct_variant_with_flatten(const StructVariant& context, const Parameters& params,
                                                const tok::Vec<ast::Field>& fields, const std::string& name) {
   tok::Vec<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, StructTrait::SerializeMap);
-  const std::optional<tok::Ident> let_mut = mut_if(any_serialized(fields));
+  const tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
 
   switch (context.kind) {
     case StructVariant::Kind::Untagged:

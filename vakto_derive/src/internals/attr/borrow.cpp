@@ -72,13 +72,13 @@ bool is_primitive_path(const syn::Path& path, std::string_view primitive) {
          path.segments[0].arguments.kind == syn::PathArguments::Kind::None;
 }
 
-std::optional<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
+tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
                                                 const syn::Field& field) {
   LifetimeSet lifetimes;
   collect_lifetimes(field.ty, lifetimes);
   if (lifetimes.empty()) {
     cx.error_spanned_by(field, "field `" + std::string(name) + "` has no lifetimes to borrow");
-    return std::nullopt;
+    return tok::none;
   }
   return lifetimes;
 }

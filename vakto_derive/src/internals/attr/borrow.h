@@ -1,12 +1,12 @@
 // Type predicates behind borrowing and `remote = "Self"`.
 #pragma once
 
-#include <optional>
 #include <set>
 #include <string_view>
 
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -38,7 +38,7 @@ bool is_primitive_path(const syn::Path& path, std::string_view primitive);
 
 // The lifetimes of the field's type; when there are none, reports
 // "field `name` has no lifetimes to borrow" at the field and fails.
-std::optional<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
+tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
                                                 const syn::Field& field);
 // Adds the lifetimes written in `ty`; function pointers, trait objects,
 // `impl` types and macros are not looked into.

@@ -86,7 +86,7 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
   const bool is_enum = as_enum(item) != nullptr;
 
   for (const syn::Attribute& attr : item.attrs) {
-    std::optional<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    tok::Opt<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
     for (const syn::NestedMeta& nested : *items) {
       if (nested.is_lit()) {
@@ -213,7 +213,7 @@ syn::Path Container::vakto_path() const {
 
 TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagged, Attr<std::string> internal_tag,
                    Attr<std::string> content) {
-  std::optional<tok::TokenStream> u = untagged.get_with_tokens();
+  tok::Opt<tok::TokenStream> u = untagged.get_with_tokens();
   auto t = internal_tag.get_with_tokens();
   auto c = content.get_with_tokens();
   if (!u && !t && !c) return TagType::external();
@@ -251,8 +251,8 @@ TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagg
 
 Identifier decide_identifier(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr field_identifier,
                              BoolAttr variant_identifier) {
-  std::optional<tok::TokenStream> f = field_identifier.get_with_tokens();
-  std::optional<tok::TokenStream> v = variant_identifier.get_with_tokens();
+  tok::Opt<tok::TokenStream> f = field_identifier.get_with_tokens();
+  tok::Opt<tok::TokenStream> v = variant_identifier.get_with_tokens();
   if (!f && !v) return Identifier::No;
   if (f && v) {
     const char* message = "#[vakto(field_identifier)] and #[vakto(variant_identifier)] cannot both be set";

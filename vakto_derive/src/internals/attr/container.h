@@ -1,7 +1,6 @@
 // Attributes of the derived struct, enum or union itself.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "internals/attr/field.h"
@@ -9,6 +8,7 @@
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals {
@@ -65,16 +65,16 @@ class Container {
   bool deny_unknown_fields_ = false;
   Default default_value_;
   RenameAllRules rename_all_rules_;
-  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
-  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> ser_bound_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> de_bound_;
   TagType tag_;
-  std::optional<syn::Type> type_from_;
-  std::optional<syn::Type> type_try_from_;
-  std::optional<syn::Type> type_into_;
-  std::optional<syn::Path> remote_;
+  tok::Opt<syn::Type> type_from_;
+  tok::Opt<syn::Type> type_try_from_;
+  tok::Opt<syn::Type> type_into_;
+  tok::Opt<syn::Path> remote_;
   Identifier identifier_ = Identifier::No;
   bool has_flatten_ = false;
-  std::optional<syn::Path> vakto_path_;
+  tok::Opt<syn::Path> vakto_path_;
   bool is_packed_ = false;
 };
 

@@ -91,7 +91,7 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
   };
 
   for (const syn::Attribute& attr : field.attrs) {
-    std::optional<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    tok::Opt<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
     for (const syn::NestedMeta& nested : *items) apply(nested);
   }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "internals/attr/borrow.h"
@@ -10,6 +9,7 @@
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
@@ -23,10 +23,10 @@ std::string meta_path_text(const syn::Path& path);
 struct Default {
   enum class Kind { None, Default, Path };
   Kind kind = Kind::None;
-  std::optional<syn::ExprPath> path;  // Kind::Path
+  tok::Opt<syn::ExprPath> path;  // Kind::Path
 
   static Default none() { return {}; }
-  static Default default_value() { return {Kind::Default, std::nullopt}; }
+  static Default default_value() { return {Kind::Default, tok::none}; }
   static Default from_path(syn::ExprPath p) { return {Kind::Path, std::move(p)}; }
   bool is_none() const { return kind == Kind::None; }
   bool is_default() const { return kind == Kind::Default; }
@@ -62,14 +62,14 @@ class Field {
   Name name_;
   bool skip_serializing_ = false;
   bool skip_deserializing_ = false;
-  std::optional<syn::ExprPath> skip_serializing_if_;
+  tok::Opt<syn::ExprPath> skip_serializing_if_;
   Default default_value_;
-  std::optional<syn::ExprPath> serialize_with_;
-  std::optional<syn::ExprPath> deserialize_with_;
-  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
-  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
+  tok::Opt<syn::ExprPath> serialize_with_;
+  tok::Opt<syn::ExprPath> deserialize_with_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> ser_bound_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> de_bound_;
   LifetimeSet borrowed_lifetimes_;
-  std::optional<syn::ExprPath> getter_;
+  tok::Opt<syn::ExprPath> getter_;
   bool flatten_ = false;
   bool transparent_ = false;
 };

@@ -11,8 +11,8 @@ std::string unraw(const tok::Ident& ident) { return ident.name; }
 Name Name::from_attrs(std::string source_name, Attr<std::string> ser_name,
                       Attr<std::string> de_name) {
   Name n;
-  std::optional<std::string> ser = ser_name.get();
-  std::optional<std::string> de = de_name.get();
+  tok::Opt<std::string> ser = ser_name.get();
+  tok::Opt<std::string> de = de_name.get();
   n.serialize_renamed_ = ser.has_value();
   n.serialize_ = ser ? std::move(*ser) : source_name;
   n.deserialize_renamed_ = de.has_value();

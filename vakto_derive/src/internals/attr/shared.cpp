@@ -1,10 +1,10 @@
 #include "internals/attr/shared.h"
 
-#include <optional>
 #include <utility>
 
 #include "internals/attr/variant.h"
 #include "internals/symbol.h"
+#include "tokens/opt.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -86,7 +86,7 @@ bool read_bound(const Ctxt& cx, const syn::Meta& meta, Attr<WherePredicates>& se
 void set_rename_rule(const Ctxt& cx, const syn::Path& path, const syn::Lit& lit, Attr<RenameRule>* ser,
                      Attr<RenameRule>* de) {
   std::string value = lit.value();
-  if (std::optional<RenameRule> rule = RenameRule::from_str(value)) {
+  if (tok::Opt<RenameRule> rule = RenameRule::from_str(value)) {
     if (ser) ser->set(path, *rule);
     if (de) de->set(path, *rule);
   } else {

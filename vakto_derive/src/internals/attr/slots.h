@@ -2,11 +2,11 @@
 // variant or field are read in source order.
 #pragma once
 
-#include <optional>
 #include <utility>
 
 #include "internals/ctxt.h"
 #include "internals/symbol.h"
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -36,7 +36,7 @@ class Attr {
     value_ = std::move(value);
   }
   template <class O>
-  void set_opt(const O& obj, std::optional<T> value) {
+  void set_opt(const O& obj, tok::Opt<T> value) {
     if (value) set(obj, std::move(*value));
   }
   // Implied values: silent, and recorded without tokens.
@@ -48,10 +48,10 @@ class Attr {
   Symbol name() const { return name_; }
 
   // Both move the value out; the slot is spent afterwards.
-  std::optional<T> get() { return std::exchange(value_, std::nullopt); }
-  std::optional<std::pair<tok::TokenStream, T>> get_with_tokens() {
-    if (!value_) return std::nullopt;
-    std::optional<std::pair<tok::TokenStream, T>> out;
+  tok::Opt<T> get() { return std::exchange(value_, tok::none); }
+  tok::Opt<std::pair<tok::TokenStream, T>> get_with_tokens() {
+    if (!value_) return tok::none;
+    tok::Opt<std::pair<tok::TokenStream, T>> out;
     out.emplace(std::move(tokens_), std::move(*value_));
     value_.reset();
     return out;
@@ -61,7 +61,7 @@ class Attr {
   const Ctxt* cx_;
   Symbol name_;
   tok::TokenStream tokens_;
-  std::optional<T> value_;
+  tok::Opt<T> value_;
 };
 
 // A flag; a repeated flag is a duplicate like any other value.
@@ -77,9 +77,9 @@ class BoolAttr {
   // Does not consume.
   bool get() const { return inner_.has_value(); }
   // The keyword tokens of the accepted occurrence, when set; spends the slot.
-  std::optional<tok::TokenStream> get_with_tokens() {
+  tok::Opt<tok::TokenStream> get_with_tokens() {
     auto v = inner_.get_with_tokens();
-    if (!v) return std::nullopt;
+    if (!v) return tok::none;
     return std::move(v->first);
   }
 
@@ -104,16 +104,16 @@ class VecAttr {
 
   // Outer nullopt: two or more values, one duplicate reported, nothing kept.
   // Otherwise the only value, or an empty inner optional.
-  std::optional<std::optional<T>> at_most_one() {
+  tok::Opt<tok::Opt<T>> at_most_one() {
     if (values_.size() > 1) {
       report_duplicate(*cx_, name_, first_dup_tokens_);
       values_.clear();
-      return std::nullopt;
+      return tok::none;
     }
-    std::optional<T> one;
+    tok::Opt<T> one;
     if (!values_.empty()) one = std::move(values_.front());
     values_.clear();
-    return std::optional<std::optional<T>>(std::move(one));
+    return tok::Opt<tok::Opt<T>>(std::move(one));
   }
   // Every value in insertion order; spends the slot.
   tok::Vec<T> get() { return std::exchange(values_, {}); }

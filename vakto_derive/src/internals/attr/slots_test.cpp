@@ -50,7 +50,7 @@ TEST(AttrSlot, SetIfNoneIsSilentButCountsAsPresent) {
   a.set_if_none("implied");
   a.set_if_none("ignored");
   a.set(keyword_at(7), "explicit");
-  a.set_opt(keyword_at(8), std::nullopt);  // nothing given: no duplicate
+  a.set_opt(keyword_at(8), tok::none);  // nothing given: no duplicate
   auto got = a.get_with_tokens();
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(got->second, "implied");
@@ -83,7 +83,7 @@ TEST(VecAttrSlot, AtMostOneReportsOnceAtTheFirstRepeat) {
   one.insert(keyword_at(9), 9);
   auto single = one.at_most_one();
   ASSERT_TRUE(single.has_value());
-  EXPECT_EQ(*single, std::optional<int>(9));
+  EXPECT_EQ(single->value(), 9);
 
   VecAttr<int> none(cx, symbol::RENAME);
   auto empty = none.at_most_one();

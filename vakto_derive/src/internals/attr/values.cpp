@@ -27,17 +27,17 @@ syn::Result<T> parse_spanned(const syn::Lit& s, Parse parse) {
 
 }  // namespace
 
-std::optional<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
+tok::Opt<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
                                                                  const syn::Attribute& attr) {
   if (!(attr.path == symbol::VAKTO)) return tok::Vec<syn::NestedMeta>{};
   syn::Result<syn::Meta> meta = attr.parse_meta();
   if (!meta) {
     cx.parser_error(std::move(meta.error()));
-    return std::nullopt;
+    return tok::none;
   }
   if (meta->kind == syn::Meta::Kind::List) return std::move(meta->nested);
   cx.error_spanned_by(meta.value(), "expected #[vakto(...)]");
-  return std::nullopt;
+  return tok::none;
 }
 
 void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::NestedMeta& item) {
@@ -46,89 +46,89 @@ void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::Ne
                                 "(serialize = ..., deserialize = ...)`");
 }
 
-std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
+tok::Opt<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
                                               const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<syn::Lit>(cx, attr_name, items, get_lit_str2);
-  if (!slots) return std::nullopt;
+  if (!slots) return tok::none;
   auto ser = slots->first.at_most_one();
-  if (!ser) return std::nullopt;
+  if (!ser) return tok::none;
   auto de = slots->second.at_most_one();
-  if (!de) return std::nullopt;
+  if (!de) return tok::none;
   return SerAndDe<syn::Lit>{std::move(*ser), std::move(*de)};
 }
 
-std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
+tok::Opt<MultipleRenames> get_multiple_renames(const Ctxt& cx,
                                                     const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<syn::Lit>(cx, symbol::RENAME, items, get_lit_str2);
-  if (!slots) return std::nullopt;
+  if (!slots) return tok::none;
   auto ser = slots->first.at_most_one();
-  if (!ser) return std::nullopt;
+  if (!ser) return tok::none;
   return MultipleRenames{std::move(*ser), slots->second.get()};
 }
 
-std::optional<SerAndDe<WherePredicates>> get_where_predicates(
+tok::Opt<SerAndDe<WherePredicates>> get_where_predicates(
     const Ctxt& cx, const tok::Vec<syn::NestedMeta>& items) {
   auto slots = get_ser_and_de<WherePredicates>(cx, symbol::BOUND, items, parse_lit_into_where);
-  if (!slots) return std::nullopt;
+  if (!slots) return tok::none;
   auto ser = slots->first.at_most_one();
-  if (!ser) return std::nullopt;
+  if (!ser) return tok::none;
   auto de = slots->second.at_most_one();
-  if (!de) return std::nullopt;
+  if (!de) return tok::none;
   return SerAndDe<WherePredicates>{std::move(*ser), std::move(*de)};
 }
 
-std::optional<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
+tok::Opt<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
   return get_lit_str2(cx, attr_name, attr_name, lit);
 }
 
-std::optional<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
+tok::Opt<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
                                      const syn::Lit& lit) {
   if (lit.kind == syn::Lit::Kind::Str) return lit;
   cx.error_spanned_by(lit, "expected vakto " + text(attr_name) + " attribute to be a string: `" +
                                text(meta_item_name) + " = \"...\"`");
-  return std::nullopt;
+  return tok::none;
 }
 
-std::optional<syn::Path> parse_lit_into_path(const Ctxt& cx, Symbol attr_name,
+tok::Opt<syn::Path> parse_lit_into_path(const Ctxt& cx, Symbol attr_name,
                                              const syn::Lit& lit) {
-  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
-  if (!s) return std::nullopt;
+  tok::Opt<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return tok::none;
   syn::Result<syn::Path> path = parse_lit_str<syn::Path>(*s);
   if (!path) {
     cx.error_spanned_by(lit, "failed to parse path: " + debug_str(s->value()));
-    return std::nullopt;
+    return tok::none;
   }
   return std::move(path.value());
 }
 
-std::optional<syn::ExprPath> parse_lit_into_expr_path(const Ctxt& cx, Symbol attr_name,
+tok::Opt<syn::ExprPath> parse_lit_into_expr_path(const Ctxt& cx, Symbol attr_name,
                                                       const syn::Lit& lit) {
-  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
-  if (!s) return std::nullopt;
+  tok::Opt<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return tok::none;
   syn::Result<syn::ExprPath> path = parse_lit_str<syn::ExprPath>(*s);
   if (!path) {
     cx.error_spanned_by(lit, "failed to parse path: " + debug_str(s->value()));
-    return std::nullopt;
+    return tok::none;
   }
   return std::move(path.value());
 }
 
-std::optional<syn::Type> parse_lit_into_ty(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
-  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
-  if (!s) return std::nullopt;
+tok::Opt<syn::Type> parse_lit_into_ty(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit) {
+  tok::Opt<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return tok::none;
   syn::Result<syn::Type> ty = parse_lit_str<syn::Type>(*s);
   if (!ty) {
     cx.error_spanned_by(lit, "failed to parse type: " + text(attr_name) + " = " +
                                  debug_str(s->value()));
-    return std::nullopt;
+    return tok::none;
   }
   return std::move(ty.value());
 }
 
-std::optional<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
+tok::Opt<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
                                                     Symbol meta_item_name, const syn::Lit& lit) {
-  std::optional<syn::Lit> s = get_lit_str2(cx, attr_name, meta_item_name, lit);
-  if (!s) return std::nullopt;
+  tok::Opt<syn::Lit> s = get_lit_str2(cx, attr_name, meta_item_name, lit);
+  if (!s) return tok::none;
   std::string value = s->value();
   if (value.empty()) return WherePredicates{};
   syn::Result<tok::TokenStream> tokens = lex_spanned("where " + value, s->span());
@@ -137,24 +137,24 @@ std::optional<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_
              : syn::Result<syn::WhereClause>(tokens.error());
   if (!clause) {
     cx.error_spanned_by(lit, clause.error().message());
-    return std::nullopt;
+    return tok::none;
   }
   return std::move(clause->predicates);
 }
 
-std::optional<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
+tok::Opt<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
                                                     const syn::Lit& lit) {
-  std::optional<syn::Lit> s = get_lit_str(cx, attr_name, lit);
-  if (!s) return std::nullopt;
+  tok::Opt<syn::Lit> s = get_lit_str(cx, attr_name, lit);
+  if (!s) return tok::none;
   std::string value = s->value();
   if (value.empty()) {
     cx.error_spanned_by(lit, "at least one lifetime must be borrowed");
-    return std::nullopt;
+    return tok::none;
   }
   syn::Result<BorrowedLifetimes> parsed = parse_lit_str<BorrowedLifetimes>(*s);
   if (!parsed) {
     cx.error_spanned_by(lit, "failed to parse borrowed lifetimes: " + debug_str(value));
-    return std::nullopt;
+    return tok::none;
   }
   LifetimeSet set;
   for (syn::Lifetime& lifetime : parsed->lifetimes) {

@@ -5,7 +5,6 @@
 // caller then skips the item.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "internals/ctxt.h"
 #include "internals/symbol.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
 
@@ -23,8 +23,8 @@ namespace vakto_derive::internals::attr {
 // One value per direction of a `keyword(serialize = ..., deserialize = ...)`.
 template <class T>
 struct SerAndDe {
-  std::optional<T> ser;
-  std::optional<T> de;
+  tok::Opt<T> ser;
+  tok::Opt<T> de;
 };
 
 // `borrow = "'a + 'b"`: lifetimes in written order.
@@ -35,7 +35,7 @@ struct BorrowedLifetimes {
 // The `rename(...)` list of a variant or field: at most one serialize
 // name, every deserialize name in written order.
 struct MultipleRenames {
-  std::optional<syn::Lit> ser;
+  tok::Opt<syn::Lit> ser;
   tok::Vec<syn::Lit> de;
 };
 
@@ -44,7 +44,7 @@ using WherePredicates = tok::Vec<syn::WherePredicate>;
 // The nested items of a vakto attribute; empty for any other attribute.
 // Fails on an attribute that is not a list (reported) or does not read as a
 // meta item (the parser's error, unchanged).
-std::optional<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
+tok::Opt<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
                                                                  const syn::Attribute& attr);
 
 // "malformed {0} attribute, expected `{0}(serialize = ..., deserialize = ...)`"
@@ -52,60 +52,60 @@ std::optional<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
 void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::NestedMeta& item);
 
 // Reads `attr_name(serialize = lit, deserialize = lit)`. `f` is called as
-// f(cx, attr_name, key, lit) -> std::optional<T>; a value it refuses (it has
+// f(cx, attr_name, key, lit) -> tok::Opt<T>; a value it refuses (it has
 // reported) is skipped. Any other item is reported as malformed and fails
 // the whole list at once. Serialize slot first, both named `attr_name`.
 template <class T, class F>
-std::optional<std::pair<VecAttr<T>, VecAttr<T>>> get_ser_and_de(
+tok::Opt<std::pair<VecAttr<T>, VecAttr<T>>> get_ser_and_de(
     const Ctxt& cx, Symbol attr_name, const tok::Vec<syn::NestedMeta>& metas, F&& f) {
   VecAttr<T> ser(cx, attr_name);
   VecAttr<T> de(cx, attr_name);
   for (const syn::NestedMeta& item : metas) {
     const syn::Meta* meta = item.is_lit() ? nullptr : &item.meta.front();
     if (meta && meta->kind == syn::Meta::Kind::NameValue && meta->path == symbol::SERIALIZE) {
-      if (std::optional<T> v = f(cx, attr_name, symbol::SERIALIZE, meta->lit))
+      if (tok::Opt<T> v = f(cx, attr_name, symbol::SERIALIZE, meta->lit))
         ser.insert(meta->path, std::move(*v));
     } else if (meta && meta->kind == syn::Meta::Kind::NameValue &&
                meta->path == symbol::DESERIALIZE) {
-      if (std::optional<T> v = f(cx, attr_name, symbol::DESERIALIZE, meta->lit))
+      if (tok::Opt<T> v = f(cx, attr_name, symbol::DESERIALIZE, meta->lit))
         de.insert(meta->path, std::move(*v));
     } else {
       report_malformed_ser_and_de(cx, attr_name, item);
-      return std::nullopt;
+      return tok::none;
     }
   }
-  std::optional<std::pair<VecAttr<T>, VecAttr<T>>> out;
+  tok::Opt<std::pair<VecAttr<T>, VecAttr<T>>> out;
   out.emplace(std::move(ser), std::move(de));
   return out;
 }
 
 // `attr_name` is `rename` or `rename_all`. A repeated key is reported once
 // (serialize first) and fails the whole list.
-std::optional<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
+tok::Opt<SerAndDe<syn::Lit>> get_renames(const Ctxt& cx, Symbol attr_name,
                                               const tok::Vec<syn::NestedMeta>& items);
 // Only a repeated serialize key is an error.
-std::optional<MultipleRenames> get_multiple_renames(const Ctxt& cx,
+tok::Opt<MultipleRenames> get_multiple_renames(const Ctxt& cx,
                                                     const tok::Vec<syn::NestedMeta>& items);
 // The `bound(...)` list.
-std::optional<SerAndDe<WherePredicates>> get_where_predicates(
+tok::Opt<SerAndDe<WherePredicates>> get_where_predicates(
     const Ctxt& cx, const tok::Vec<syn::NestedMeta>& items);
 
 // The literal when it is a string; else reports
 // "expected vakto {attr_name} attribute to be a string: `{meta_item_name} = \"...\"`".
-std::optional<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
-std::optional<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
+tok::Opt<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
+tok::Opt<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
                                      const syn::Lit& lit);
 
-std::optional<syn::Path> parse_lit_into_path(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
-std::optional<syn::ExprPath> parse_lit_into_expr_path(const Ctxt& cx, Symbol attr_name,
+tok::Opt<syn::Path> parse_lit_into_path(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
+tok::Opt<syn::ExprPath> parse_lit_into_expr_path(const Ctxt& cx, Symbol attr_name,
                                                       const syn::Lit& lit);
-std::optional<syn::Type> parse_lit_into_ty(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
+tok::Opt<syn::Type> parse_lit_into_ty(const Ctxt& cx, Symbol attr_name, const syn::Lit& lit);
 // An empty string is an empty list, not a failure. The signature fits
 // get_ser_and_de.
-std::optional<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
+tok::Opt<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
                                                     Symbol meta_item_name, const syn::Lit& lit);
 // A repeated lifetime is reported and kept once.
-std::optional<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
+tok::Opt<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
                                                     const syn::Lit& lit);
 
 // The content of string literal `s` parsed, all of it, as T: syn::Path,

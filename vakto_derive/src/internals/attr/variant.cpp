@@ -29,7 +29,7 @@ Variant Variant::from_ast(const Ctxt& cx, const syn::Variant& variant) {
   Attr<syn::Meta> borrow(cx, symbol::BORROW);
 
   for (const syn::Attribute& attr : variant.attrs) {
-    std::optional<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
+    tok::Opt<tok::Vec<syn::NestedMeta>> items = get_vakto_meta_items(cx, attr);
     if (!items) continue;
     for (const syn::NestedMeta& nested : *items) {
       if (nested.is_lit()) {

@@ -1,7 +1,6 @@
 // Attributes of one enum variant.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "internals/attr/borrow.h"
@@ -9,6 +8,7 @@
 #include "internals/case.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
+#include "tokens/opt.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
@@ -35,14 +35,14 @@ class Variant {
   friend class Field;  // reads `borrow_` as an extra item of the single field
   Name name_;
   RenameAllRules rename_all_rules_;
-  std::optional<tok::Vec<syn::WherePredicate>> ser_bound_;
-  std::optional<tok::Vec<syn::WherePredicate>> de_bound_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> ser_bound_;
+  tok::Opt<tok::Vec<syn::WherePredicate>> de_bound_;
   bool skip_deserializing_ = false;
   bool skip_serializing_ = false;
   bool other_ = false;
-  std::optional<syn::ExprPath> serialize_with_;
-  std::optional<syn::ExprPath> deserialize_with_;
-  std::optional<syn::Meta> borrow_;
+  tok::Opt<syn::ExprPath> serialize_with_;
+  tok::Opt<syn::ExprPath> deserialize_with_;
+  tok::Opt<syn::Meta> borrow_;
 };
 
 // `path` with one more segment `ident` at the call site (`m` -> `m::serialize`).
