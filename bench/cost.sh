@@ -76,11 +76,14 @@ if [[ -n $BEFORE ]]; then
   sed -i 's/^name = "vakto_derive"/name = "vakto_derive_before"/' "$WORK/before/vakto_derive/Cargo.toml"
 fi
 
-# The core, its expansion tool and the warm-loop timer.
+# The expansion tool, and the warm-loop timer over the core as the plug-in
+# builds it (its bundles and optimisation levels, from its build script).
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$BUILD" -j 6 vakto_core vakto-expand >/dev/null
+ninja -C "$BUILD" -j 6 vakto-expand >/dev/null
+(cd "$REPO" && CARGO_TARGET_DIR=$WORK/core-target cargo +stable build -q -p vakto_derive)
+core_archive=$(ls -t "$WORK"/core-target/debug/build/vakto_derive-*/out/libvakto_core.a | head -1)
 "${CXX:-g++}" -std=c++20 -O2 -I "$REPO/vakto_derive/src" -I "$REPO/vakto_derive/platform" \
-  "$HERE/derive_time.cpp" "$BUILD/libvakto_core.a" -o "$WORK/derive_time"
+  "$HERE/derive_time.cpp" "$core_archive" -o "$WORK/derive_time"
 
 # A crate whose crates.io dependencies resolve offline to Debian's sources.
 offline_crate() {  # $1: directory
