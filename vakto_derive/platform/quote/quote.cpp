@@ -284,7 +284,7 @@ uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args) { Expander(t, span, out, args).run(); }
 
-const Lexed* lex_lasting(Template t) { return t.literal() ? new Lexed(t.text(), true) : nullptr; }
+const Lexed* lex_lasting(std::string_view literal) { return new Lexed(literal, true); }
 
 void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args) {
   // One site may be handed different templates (a function forwarding its

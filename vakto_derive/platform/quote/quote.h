@@ -516,7 +516,7 @@ void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
 
 // A literal's lexing, kept for the life of the process: made once per call
 // site and never changed or freed.
-const Lexed* lex_lasting(Template t);
+const Lexed* lex_lasting(std::string_view literal);
 // Expands `t` through `site` when that is `t`'s lexing, else lexes it now.
 void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args);
 tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args args);
@@ -525,7 +525,8 @@ tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args 
 // Only this guarded pointer is made per site; all else is compiled once.
 template <class Site>
 const Lexed* at_site(Template t) {
-  static const Lexed* const site = lex_lasting(t);
+  if (!t.literal()) return nullptr;
+  static const Lexed* const site = lex_lasting(t.text());
   return site;
 }
 
