@@ -284,17 +284,28 @@ uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args) { Expander(t, span, out, args).run(); }
 
-const Lexed* lex_lasting(std::string_view literal) { return new Lexed(literal, true); }
-
-void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args) {
-  // One site may be handed different templates (a function forwarding its
+void expand_from(Site& site, tok::TokenStream& out, tok::Span span, Template t, Args args) {
+  if (!t.literal()) return expand(Lexed(t.text()), span, out, args);
+  const Lexed* lexed = __atomic_load_n(&site.lexed, __ATOMIC_ACQUIRE);
+  if (!lexed) {
+    // Two threads may lex one site at once; the first to publish wins.
+    const Lexed* made = new Lexed(t.text(), true);
+    const Lexed* seen = nullptr;
+    if (__atomic_compare_exchange_n(&site.lexed, &seen, made, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+      lexed = made;
+    } else {
+      delete made;
+      lexed = seen;
+    }
+  }
+  // One site may be handed different literals (a function forwarding its
   // own `Template` parameter); only the first is kept.
-  if (site && site->text().data() == t.text().data() && site->text().size() == t.text().size())
-    return expand(*site, span, out, args);
+  if (lexed->text().data() == t.text().data() && lexed->text().size() == t.text().size())
+    return expand(*lexed, span, out, args);
   expand(Lexed(t.text()), span, out, args);
 }
 
-tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args args) {
+tok::TokenStream expand_new(Site& site, tok::Span span, Template t, Args args) {
   tok::TokenStream out;
   expand_from(site, out, span, t, args);
   return out;

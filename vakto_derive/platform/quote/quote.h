@@ -514,39 +514,36 @@ class Lexed {
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
 
-// A literal's lexing, kept for the life of the process: made once per call
-// site and never changed or freed.
-const Lexed* lex_lasting(std::string_view literal);
-// Expands `t` through `site` when that is `t`'s lexing, else lexes it now.
-void expand_from(const Lexed* site, tok::TokenStream& out, tok::Span span, Template t, Args args);
-tok::TokenStream expand_new(const Lexed* site, tok::Span span, Template t, Args args);
+// Where a call site keeps its literal's lexing, made at the site's first
+// expansion and never changed or freed. Constant-initialised, so a site
+// costs one pointer of static storage and no code of its own.
+struct Site {
+  const Lexed* lexed = nullptr;  // read and set atomically
+};
+template <class Tag>
+constinit Site site_of{};
 
-// The lexing of a call site's literal (`Site` is unique to each call site).
-// Only this guarded pointer is made per site; all else is compiled once.
-template <class Site>
-const Lexed* at_site(Template t) {
-  if (!t.literal()) return nullptr;
-  static const Lexed* const site = lex_lasting(t.text());
-  return site;
-}
+// Expands `t` through `site`'s lexing when that is `t`'s, else lexes it now.
+void expand_from(Site& site, tok::TokenStream& out, tok::Span span, Template t, Args args);
+tok::TokenStream expand_new(Site& site, tok::Span span, Template t, Args args);
 
 }  // namespace detail
 
 template <class Site = decltype([] {})>
 [[gnu::always_inline]] inline void quote_spanned_into(tok::TokenStream& out, tok::Span span, Template t, Args args = {}) {
-  detail::expand_from(detail::at_site<Site>(t), out, span, t, args);
+  detail::expand_from(detail::site_of<Site>, out, span, t, args);
 }
 template <class Site = decltype([] {})>
 [[gnu::always_inline]] inline void quote_into(tok::TokenStream& out, Template t, Args args = {}) {
-  detail::expand_from(detail::at_site<Site>(t), out, tok::Span{}, t, args);
+  detail::expand_from(detail::site_of<Site>, out, tok::Span{}, t, args);
 }
 template <class Site = decltype([] {})>
 [[gnu::always_inline]] inline tok::TokenStream quote_spanned(tok::Span span, Template t, Args args = {}) {
-  return detail::expand_new(detail::at_site<Site>(t), span, t, args);
+  return detail::expand_new(detail::site_of<Site>, span, t, args);
 }
 template <class Site = decltype([] {})>
 [[gnu::always_inline]] inline tok::TokenStream quote(Template t, Args args = {}) {
-  return detail::expand_new(detail::at_site<Site>(t), tok::Span{}, t, args);
+  return detail::expand_new(detail::site_of<Site>, tok::Span{}, t, args);
 }
 
 // ------------------------------------------------------ token helpers
