@@ -15,6 +15,15 @@
 
 #include "tokens/vec.h"
 
+// The standard library compiles std::string's members once, but in C++20
+// mode stops telling other units so (its C++20 additions are not in the
+// compiled library), and every unit compiles them again. The members the
+// compiled library has are the ones defined out of line; the additions are
+// all inline, which this declaration leaves to each unit.
+#if defined(__GLIBCXX__) && _GLIBCXX_EXTERN_TEMPLATE > 0 && __cplusplus > 201703L
+extern template class std::basic_string<char>;
+#endif
+
 namespace tok {
 
 // An opaque location. Id 0 is the call site; every other id names a span
