@@ -83,7 +83,7 @@ BENCHMARK(BM_ParseDeriveInput);
 void BM_ParseMeta(benchmark::State& state) {
   auto shared = syn::share(input_tokens());
   syn::Result<syn::DeriveInput> r = syn::parse_derive_input(shared);
-  const auto& fields = std::get<syn::DataStruct>(r->data).fields.fields;
+  const auto& fields = r->data.as_struct()->fields.fields;
   for (auto _ : state) {
     for (const syn::Field& f : fields)
       for (const syn::Attribute& a : f.attrs) {
@@ -128,7 +128,7 @@ void BM_QuoteImpl(benchmark::State& state) {
   syn::Result<syn::DeriveInput> r = syn::parse_derive_input(syn::share(input_tokens()));
   const syn::Generics& g = r->generics;
   tok::Vec<tok::Ident> names;
-  for (const syn::Field& f : std::get<syn::DataStruct>(r->data).fields.fields) names.push_back(*f.ident);
+  for (const syn::Field& f : r->data.as_struct()->fields.fields) names.push_back(*f.ident);
   for (auto _ : state) {
     tok::TokenStream ts = quote::quote(
         "impl #impl_generics _vakto::Serialize for #this #ty_generics #where_clause {"

@@ -30,9 +30,8 @@ std::string last_segment_name(const syn::Path& path) {
   return id.raw ? "r#" + id.name : id.name;
 }
 
-std::variant<internals::ast::Container, tok::Vec<syn::Error>> checked_model(const syn::DeriveInput& input,
-                                                                             internals::Derive derive,
-                                                                             Precondition precondition) {
+Checked<internals::ast::Container> checked_model(const syn::DeriveInput& input, internals::Derive derive,
+                                                 Precondition precondition) {
   Ctxt cx;
   tok::Opt<internals::ast::Container> cont = internals::ast::Container::from_ast(cx, input, derive);
   if (!cont) {

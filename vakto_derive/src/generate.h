@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 
 #include "internals/ast.h"
 #include "internals/ctxt.h"
@@ -37,8 +36,7 @@ std::string last_segment_name(const syn::Path& path);
 // The front half of both derives: the model, the generator's own
 // preconditions, then every recorded error at once.
 using Precondition = void (*)(const Ctxt&, const internals::ast::Container&);
-std::variant<internals::ast::Container, tok::Vec<syn::Error>> checked_model(const syn::DeriveInput& input,
-                                                                             internals::Derive derive,
-                                                                             Precondition precondition);
+Checked<internals::ast::Container> checked_model(const syn::DeriveInput& input, internals::Derive derive,
+                                                 Precondition precondition);
 
 }  // namespace vakto_derive

@@ -13,8 +13,8 @@ tok::TokenStream derive(tok::TokenStream input, Generator generate) {
   if (!parsed) return parsed.error().to_compile_error();
   try {
     auto out = generate(parsed.value());
-    if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&out)) return to_compile_errors(std::move(*errors));
-    return std::get<tok::TokenStream>(std::move(out));
+    if (!out.ok()) return to_compile_errors(std::move(out.errors()));
+    return std::move(out.value());
   } catch (const syn::Error& e) {
     // Printing a tree the core assembled deeper than the nesting limit.
     return e.to_compile_error();

@@ -1,13 +1,12 @@
 // The Serialize generator.
 #pragma once
 
-#include <variant>
-
+#include "internals/ctxt.h"
 #include "syn/syn.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::ser {
 
-std::variant<tok::TokenStream, tok::Vec<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input);
+Checked<tok::TokenStream> expand_derive_serialize(const syn::DeriveInput& input);
 
 }  // namespace vakto_derive::ser

@@ -9,6 +9,11 @@ VAKTO_SYN_NODE_DEFAULTS(Variant)
 VAKTO_SYN_NODE_DEFAULTS(DataStruct)
 VAKTO_SYN_NODE_DEFAULTS(DataEnum)
 VAKTO_SYN_NODE_DEFAULTS(DataUnion)
+VAKTO_SYN_NODE_DEFAULTS(Data)
 VAKTO_SYN_NODE_DEFAULTS(DeriveInput)
+
+Data::Data(DataStruct s) : kind(Kind::Struct), struct_data(std::move(s)) {}
+Data::Data(DataEnum e) : kind(Kind::Enum), enum_data(std::move(e)) {}
+Data::Data(DataUnion u) : kind(Kind::Union), union_data(std::move(u)) {}
 
 }  // namespace syn

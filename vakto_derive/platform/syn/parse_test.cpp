@@ -56,15 +56,15 @@ TokenStream rebuild(const DeriveInput& d, const TokenStream& src) {
   to_tokens(d.vis, out);
   Span kw;
   const Fields* fields = nullptr;
-  if (auto* s = std::get_if<DataStruct>(&d.data)) {
+  if (auto* s = d.data.as_struct()) {
     kw = s->struct_token;
     out.push_ident("struct", kw);
     fields = &s->fields;
-  } else if (auto* e = std::get_if<DataEnum>(&d.data)) {
+  } else if (auto* e = d.data.as_enum()) {
     out.push_ident("enum", e->enum_token);
   } else {
-    out.push_ident("union", std::get<DataUnion>(d.data).union_token);
-    fields = &std::get<DataUnion>(d.data).fields;
+    out.push_ident("union", d.data.as_union()->union_token);
+    fields = &d.data.as_union()->fields;
   }
   out.push(d.ident);
   to_tokens(d.generics, out);
@@ -126,7 +126,7 @@ TEST(SynParse, PartsCoverTheirTokens) {
   auto src = lex("enum E<T> { #[a] A { #[b] pub x: Vec<T>, y: fn(u8) -> u8 }, B(&'static str, [u8; 4]) = 1, C }");
   auto r = parse_derive_input(src);
   ASSERT_TRUE(r.ok()) << r.error().message();
-  const auto& e = std::get<DataEnum>(r->data);
+  const auto& e = *r->data.as_enum();
   ASSERT_EQ(e.variants.size(), 3u);
   EXPECT_EQ(tok::to_string(print(e.variants[0])), "#[a] A { #[b] pub x : Vec < T >, y : fn(u8) -> u8 }");
   EXPECT_EQ(tok::to_string(print(e.variants[1])), "B(& 'static str, [u8; 4]) = 1");
@@ -277,7 +277,7 @@ TEST(SynParse, InvisibleGroups) {
   auto src = share(s);
   auto r = parse_derive_input(src);
   ASSERT_TRUE(r.ok()) << r.error().message();
-  const auto& fields = std::get<DataStruct>(r->data).fields.fields;
+  const auto& fields = r->data.as_struct()->fields.fields;
   const Type& a = fields[0].ty;
   EXPECT_EQ(a.kind, Type::Kind::Group);
   EXPECT_EQ(a.elems[0].kind, Type::Kind::Path);
@@ -320,7 +320,7 @@ TEST(SynParse, InvisibleVisibilityAndMeta) {
   ASSERT_TRUE(meta.ok()) << meta.error().message();
   EXPECT_EQ(meta->kind, Meta::Kind::List);
   EXPECT_FALSE(r->vis.empty());
-  const auto& f = std::get<DataStruct>(r->data).fields.fields;
+  const auto& f = r->data.as_struct()->fields.fields;
   ASSERT_EQ(f.size(), 2u);
   EXPECT_FALSE(f[0].vis.empty());
   EXPECT_EQ(f[0].ty.kind, Type::Kind::Group);
@@ -495,7 +495,7 @@ TEST(SynParse, WideInputs) {
   s += "}";
   auto r = parse_derive_input(lex(s));
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(std::get<DataEnum>(r->data).variants.size(), 20000u);
+  EXPECT_EQ(r->data.as_enum()->variants.size(), 20000u);
 }
 
 // ------------------------------------------------------------ errors render

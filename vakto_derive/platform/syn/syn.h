@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 #include "tokens/opt.h"
 #include "tokens/token.h"
@@ -462,6 +461,24 @@ struct DataUnion {
   Fields fields;  // always Named
 };
 
+// The body of a derive input: which kind `kind` says; the others are empty.
+struct Data {
+  VAKTO_SYN_NODE(Data)
+  enum class Kind { Struct, Enum, Union };
+  Data(DataStruct s);
+  Data(DataEnum e);
+  Data(DataUnion u);
+  Kind kind = Kind::Struct;
+  const DataStruct* as_struct() const { return kind == Kind::Struct ? &struct_data : nullptr; }
+  const DataEnum* as_enum() const { return kind == Kind::Enum ? &enum_data : nullptr; }
+  const DataUnion* as_union() const { return kind == Kind::Union ? &union_data : nullptr; }
+
+ private:
+  DataStruct struct_data;
+  DataEnum enum_data;
+  DataUnion union_data;
+};
+
 struct DeriveInput {
   VAKTO_SYN_NODE(DeriveInput)
   TokenSlice tokens;
@@ -469,7 +486,7 @@ struct DeriveInput {
   TokenSlice vis;
   Ident ident;
   Generics generics;
-  std::variant<DataStruct, DataEnum, DataUnion> data;
+  Data data;
 };
 void to_tokens(const DeriveInput& d, TokenStream& out);
 

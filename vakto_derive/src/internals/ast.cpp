@@ -96,15 +96,15 @@ tok::Opt<Container> Container::from_ast(const Ctxt& cx, const syn::DeriveInput& 
   attr::Container attrs = attr::Container::from_ast(cx, item);
 
   Data data;
-  if (std::holds_alternative<syn::DataUnion>(item.data)) {
+  if (item.data.as_union()) {
     cx.error_spanned_by(item, "Vakto does not support derive for unions");
     return tok::none;
   }
-  if (auto* e = std::get_if<syn::DataEnum>(&item.data)) {
+  if (auto* e = item.data.as_enum()) {
     data.kind = Data::Kind::Enum;
     data.variants = enum_from_ast(cx, e->variants, attrs.default_());
   } else {
-    StyledFields sf = struct_from_ast(cx, std::get<syn::DataStruct>(item.data).fields, nullptr, attrs.default_());
+    StyledFields sf = struct_from_ast(cx, item.data.as_struct()->fields, nullptr, attrs.default_());
     data.kind = Data::Kind::Struct;
     data.style = sf.style;
     data.fields = std::move(sf.fields);

@@ -18,10 +18,10 @@ syn::DeriveInput parse(std::string_view src) {
   return std::move(parsed.value());
 }
 
-tok::Vec<std::string> messages(const std::variant<tok::TokenStream, tok::Vec<syn::Error>>& out) {
+tok::Vec<std::string> messages(Checked<tok::TokenStream> out) {
   tok::Vec<std::string> m;
-  if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&out))
-    for (const syn::Error& e : *errors) m.push_back(e.message());
+  if (!out.ok())
+    for (const syn::Error& e : out.errors()) m.push_back(e.message());
   return m;
 }
 
@@ -31,7 +31,7 @@ TEST(AstModel, RefersIntoTheSyntaxTree) {
   tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize);
   ASSERT_FALSE(cx.check().has_value());
   ASSERT_TRUE(cont.has_value());
-  const auto& e = std::get<syn::DataEnum>(input.data);
+  const auto& e = *input.data.as_enum();
   EXPECT_EQ(cont->original, &input);
   EXPECT_EQ(cont->generics, &input.generics);
   ASSERT_EQ(cont->data.variants.size(), 3u);

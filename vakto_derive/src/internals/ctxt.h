@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "syn/syn.h"
 #include "tokens/opt.h"
@@ -40,6 +41,25 @@ class Ctxt {
   void push(syn::Error err) const;
   mutable tok::Opt<tok::Vec<syn::Error>> errors_;
   int uncaught_at_creation_ = std::uncaught_exceptions();
+};
+
+// What a step that reports into a Ctxt gives back: its value, or every
+// error that stopped it, at least one.
+template <class T>
+class Checked {
+ public:
+  Checked(T value) : value_(std::move(value)) {}
+  Checked(tok::Vec<syn::Error> errors) : errors_(std::move(errors)) {
+    if (errors_.empty()) throw tok::InternalError("a failed step without an error");
+  }
+  bool ok() const { return value_.has_value(); }
+  // Asking a failed step for its value is an internal error.
+  T& value() { return value_.value(); }
+  tok::Vec<syn::Error>& errors() { return errors_; }
+
+ private:
+  tok::Opt<T> value_;
+  tok::Vec<syn::Error> errors_;
 };
 
 }  // namespace vakto_derive

@@ -97,10 +97,10 @@ Fragment serialize_body(const ast::Container& cont, const Parameters& params) {
   throw tok::InternalError("internal error: entered unreachable code");
 }
 
-std::variant<tok::TokenStream, tok::Vec<syn::Error>> expand_derive_serialize(const syn::DeriveInput& input) {
+Checked<tok::TokenStream> expand_derive_serialize(const syn::DeriveInput& input) {
   auto model = checked_model(input, Derive::Serialize, precondition);
-  if (auto* errors = std::get_if<tok::Vec<syn::Error>>(&model)) return std::move(*errors);
-  const ast::Container* cont = &std::get<ast::Container>(model);
+  if (!model.ok()) return std::move(model.errors());
+  const ast::Container* cont = &model.value();
 
   const Parameters params(*cont);
   const fragment::Stmts body = Stmts(serialize_body(*cont, params));

@@ -131,7 +131,7 @@ TEST(BorrowableLifetimes, FieldWithoutLifetimesIsReportedAtTheField) {
   ASSERT_FALSE(lexed.error);
   auto input = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
   ASSERT_TRUE(input.ok());
-  const auto& fields = std::get<syn::DataStruct>(input->data).fields.fields;
+  const auto& fields = input->data.as_struct()->fields.fields;
   Ctxt cx;
   EXPECT_FALSE(borrowable_lifetimes(cx, "x", fields[0]).has_value());
   EXPECT_FALSE(borrowable_lifetimes(cx, "y", fields[1]).has_value());

@@ -15,14 +15,14 @@ namespace {
 
 using MetaKind = syn::Meta::Kind;
 
-const syn::DataStruct* as_struct(const syn::DeriveInput& item) { return std::get_if<syn::DataStruct>(&item.data); }
-const syn::DataEnum* as_enum(const syn::DeriveInput& item) { return std::get_if<syn::DataEnum>(&item.data); }
+const syn::DataStruct* as_struct(const syn::DeriveInput& item) { return item.data.as_struct(); }
+const syn::DataEnum* as_enum(const syn::DeriveInput& item) { return item.data.as_enum(); }
 
 // The `struct`, `enum` or `union` keyword, as a printable location.
 tok::Ident data_keyword(const syn::DeriveInput& item) {
   if (auto* s = as_struct(item)) return tok::Ident{"struct", false, s->struct_token};
   if (auto* e = as_enum(item)) return tok::Ident{"enum", false, e->enum_token};
-  return tok::Ident{"union", false, std::get<syn::DataUnion>(item.data).union_token};
+  return tok::Ident{"union", false, item.data.as_union()->union_token};
 }
 
 bool is_named_struct(const syn::DeriveInput& item) {
