@@ -37,7 +37,8 @@
 # usage: bench/cost.sh [derives=2000] [rounds=19] [cold-rounds=15]
 #   BENCH_DIR (work directory), BENCH_BUILD (CMake build of the core),
 #   BENCH_CPUS_2 / BENCH_CPUS_8 (taskset lists, default 0,1 and 0-7),
-#   BENCH_BEFORE (a checkout of this repository to compare against)
+#   BENCH_BEFORE (a checkout of this repository to compare against),
+#   BENCH_PARTS ("expansion cold" by default; either alone runs only that)
 set -euo pipefail
 
 N=${1:-2000}
@@ -51,6 +52,7 @@ CPUS_2=${BENCH_CPUS_2:-0,1}
 CPUS_8=${BENCH_CPUS_8:-0-7}
 REGISTRY=/usr/share/cargo/registry
 BEFORE=${BENCH_BEFORE:-}
+PARTS=${BENCH_PARTS:-expansion cold}
 # Debian's proc-macro2 turns on unstable features that today's nightly no
 # longer has when it sees a nightly compiler, unless they are not allowed.
 NIGHTLY_FLAGS=-Zallow-features=
@@ -144,7 +146,14 @@ RS
 median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 spread() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.2f..%.2f", lo, hi }'; }
 
+paired() {  # $1: awk expression over arrays a, b, c (seconds of the round); prints one value per round
+  awk -v n="$((N + 1))" -v a="$2" -v b="$3" -v c="${4:-}" 'BEGIN {
+    k = split(a, A, " "); split(b, B, " "); split(c, C, " ")
+    for (i = 1; i <= k; i++) print '"$1"' }'
+}
+
 # ---- expansion ----
+if [[ " $PARTS " == *" expansion "* ]]; then
 EX=$WORK/expand
 offline_crate "$EX/crate"
 "$HERE/corpus.sh" "$N" ser vakto_derive > "$EX/ser.rs"
@@ -224,11 +233,6 @@ for ((r = 0; r < ROUNDS; r++)); do
 done
 echo >&2
 
-paired() {  # $1: awk expression over arrays a, b, c (seconds of the round); prints one value per round
-  awk -v n="$((N + 1))" -v a="$2" -v b="$3" -v c="${4:-}" 'BEGIN {
-    k = split(a, A, " "); split(b, B, " "); split(c, C, " ")
-    for (i = 1; i <= k; i++) print '"$1"' }'
-}
 for mode in "${MODES[@]}"; do
   trait=$(trait_of "$mode")
   z=${t[$mode.nothing]}
@@ -254,7 +258,10 @@ for mode in "${MODES[@]}"; do
   fi
 done
 
+fi
+
 # ---- cold build ----
+[[ " $PARTS " == *" cold "* ]] || exit 0
 CO=$WORK/cold
 mkdir -p "$CO"
 "$HERE/corpus.sh" 12 ser vakto_derive > "$CO/ser.rs"
