@@ -8,6 +8,10 @@
 // less compile time. The sources are compiled as a fixed
 // number of bundles, in parallel; a bundle whose object is newer than
 // everything it included is reused.
+//
+// This script is compiled before any C++ can start, on every clean build,
+// so it keeps to plain loops over few types: each generic instance it
+// asks of the standard library costs that compile time.
 
 use std::env;
 use std::fs;
@@ -38,12 +42,19 @@ const LEVELS: [Level; 3] = [
 const TOOLS_ONLY: [&str; 2] = ["platform/tokens/layout.cpp", "src/internals/dump.cpp"];
 const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
 
-#[derive(Debug)]
 struct Level {
     name: &'static str,
     opt: &'static str,
     bundles: usize,
     prefixes: &'static [&'static str],
+}
+
+// One bundle: the file that includes its sources, and the object it makes.
+struct Unit {
+    file: PathBuf,
+    obj: PathBuf,
+    opt: &'static str,
+    size: u64,
 }
 
 fn main() {
@@ -65,92 +76,106 @@ fn main() {
         args.push(format!("-I{}", manifest.join(root).display()));
     }
     if let Ok(extra) = env::var("CXXFLAGS") {
-        args.extend(extra.split_whitespace().map(str::to_string));
+        for word in extra.split_whitespace() {
+            args.push(word.to_string());
+        }
     }
 
-    let mut sources = Vec::new();
+    // Below the crate, with forward slashes; sorted by their bytes, the
+    // order of the one-unit build's list.
+    let mut sources: Vec<String> = Vec::new();
     for root in ROOTS {
-        collect(&manifest.join(root), &mut sources);
+        collect(&manifest, root.to_string(), &mut sources);
     }
-    // Below the crate, with forward slashes.
-    let rel = |s: &Path| s.strip_prefix(&manifest).unwrap_or(s).to_string_lossy().replace('\\', "/");
-    sources.retain(|s| !TOOLS_ONLY.contains(&rel(s).as_str()));
-    // By the bytes of the path, the order of the one-unit build's list.
-    sort(&mut sources, |a, b| a.as_os_str() < b.as_os_str());
+    sort_strings(&mut sources);
 
-    // A change of compiler or flags invalidates every object.
+    // A change of compiler, flags or bundling invalidates every object.
     let stamp = out.join("flags.stamp");
-    let signature = format!("{cxx} {} {LEVELS:?}", args.join(" "));
+    let mut signature = format!("{cxx} {}", args.join(" "));
+    for level in &LEVELS {
+        signature += &format!(" {}:{}:{}:{}", level.name, level.opt, level.bundles, level.prefixes.join(","));
+    }
     let flags_same = fs::read_to_string(&stamp).map_or(false, |s| s == signature);
 
-    let jobs = env::var("NUM_JOBS")
-        .ok()
-        .and_then(|n| n.parse::<usize>().ok())
-        .unwrap_or(usize::MAX)
-        .min(std::thread::available_parallelism().map_or(1, |n| n.get()))
-        .max(1);
+    let mut jobs = std::thread::available_parallelism().map_or(1, |n| n.get());
+    if let Some(n) = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()) {
+        jobs = jobs.min(n);
+    }
+    let jobs = jobs.max(1);
 
     // Every source reads the same standard and syntax-tree headers and
     // instantiates the same node templates; compiled one by one that is
     // most of the work. So each level's sources go into a few bundles,
     // balanced by size, which roughly halves the CPU time of a cold build.
     let unity = out.join("unity");
-    let mut units: Vec<(PathBuf, &str)> = Vec::new();
-    let mut rest: Vec<PathBuf> = sources;
+    let obj_dir = out.join("obj");
+    fs::create_dir_all(&unity).unwrap();
+    fs::create_dir_all(&obj_dir).unwrap();
+    let mut units: Vec<Unit> = Vec::new();
+    let mut taken = vec![false; sources.len()];
     for level in &LEVELS {
-        let (mine, others): (Vec<PathBuf>, Vec<PathBuf>) =
-            rest.into_iter().partition(|s| level.prefixes.iter().any(|p| rel(s).starts_with(p)));
-        rest = others;
-        for unit in bundle(&mine, level.bundles, &unity, level.name) {
-            units.push((unit, level.opt));
+        let mut mine: Vec<usize> = Vec::new();
+        for (i, source) in sources.iter().enumerate() {
+            if !taken[i] && level.prefixes.iter().any(|p| source.starts_with(p)) {
+                taken[i] = true;
+                mine.push(i);
+            }
         }
+        bundle(&manifest, &sources, &mine, level, &unity, &obj_dir, &mut units);
     }
-    assert!(rest.is_empty(), "sources of no optimisation level: {:?}", rest);
+    for (i, source) in sources.iter().enumerate() {
+        assert!(taken[i], "a source of no optimisation level: {}", source);
+    }
     // Bundles of an earlier build with another grouping must not be archived.
     if let Ok(entries) = fs::read_dir(&unity) {
         for entry in entries.flatten() {
-            if !units.iter().any(|u| u.0 == entry.path()) {
-                let _ = fs::remove_file(entry.path());
+            let path = entry.path();
+            if !units.iter().any(|u| u.file == path) {
+                let _ = fs::remove_file(path);
             }
         }
     }
+
     // Biggest first, so that no large unit starts last and stretches the
     // build; the archive keeps the sorted order.
-    let mut order: Vec<(u64, &(PathBuf, &str))> = units.iter().map(|u| (bundle_size(&u.0), u)).collect();
-    sort(&mut order, |a, b| a.0 > b.0);
-
-    let obj_dir = out.join("obj");
-    fs::create_dir_all(&obj_dir).unwrap();
-    let mut running: Vec<(Child, PathBuf, PathBuf)> = Vec::new();
-    let mut failures = Vec::new();
-    let object = |unit: &Path| obj_dir.join(format!("{}.o", unit.file_stem().unwrap().to_string_lossy()));
-    let objects: Vec<PathBuf> = units.iter().map(|u| object(&u.0)).collect();
-    for (_, (unit, opt)) in order {
-        let obj = object(unit);
-        if flags_same && up_to_date(&obj) {
+    let mut order: Vec<usize> = (0..units.len()).collect();
+    for i in 1..order.len() {
+        let mut j = i;
+        while j > 0 && units[order[j]].size > units[order[j - 1]].size {
+            order.swap(j, j - 1);
+            j -= 1;
+        }
+    }
+    let mut running: Vec<(Child, usize)> = Vec::new();
+    let mut failures: Vec<String> = Vec::new();
+    for &u in &order {
+        let unit = &units[u];
+        if flags_same && up_to_date(&unit.obj) {
             continue;
         }
         while running.len() >= jobs {
-            reap(&mut running, &mut failures);
+            reap(&mut running, &units, &mut failures);
         }
         // Diagnostics go to a file: a full pipe would stall the compiler
         // while we are not reading it.
-        let log = obj.with_extension("log");
+        let log = fs::File::create(unit.obj.with_extension("log")).unwrap();
         let child = Command::new(&cxx)
-            .arg(opt)
+            .arg(unit.opt)
             .args(&args)
             .arg("-c")
-            .arg(unit)
+            .arg(&unit.file)
             .arg("-o")
-            .arg(&obj)
+            .arg(&unit.obj)
             .stdout(Stdio::null())
-            .stderr(fs::File::create(&log).unwrap())
-            .spawn()
-            .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{}`: {}", cxx, e));
-        running.push((child, unit.clone(), log));
+            .stderr(log)
+            .spawn();
+        match child {
+            Ok(child) => running.push((child, u)),
+            Err(e) => panic!("cannot run the C++ compiler `{}`: {}", cxx, e),
+        }
     }
     while !running.is_empty() {
-        reap(&mut running, &mut failures);
+        reap(&mut running, &units, &mut failures);
     }
     if !failures.is_empty() {
         let _ = fs::remove_file(&stamp);
@@ -162,8 +187,12 @@ fn main() {
     let archive = out.join("libvakto_core.a");
     let _ = fs::remove_file(&archive);
     let ar = env::var("AR").unwrap_or_else(|_| "ar".to_string());
-    let status = Command::new(&ar).arg("crs").arg(&archive).args(&objects).status();
-    match status {
+    let mut command = Command::new(&ar);
+    command.arg("crs").arg(&archive);
+    for unit in &units {
+        command.arg(&unit.obj);
+    }
+    match command.status() {
         Ok(s) if s.success() => {}
         other => panic!("`{} crs` failed: {:?}", ar, other),
     }
@@ -176,9 +205,13 @@ fn main() {
 /// `g++` that runs.
 fn compiler() -> (String, Vec<String>) {
     if let Ok(cxx) = env::var("CXX") {
-        let mut words = cxx.split_whitespace().map(str::to_string);
+        let mut words = cxx.split_whitespace();
         if let Some(program) = words.next() {
-            return (program, words.collect());
+            let mut args = Vec::new();
+            for word in words {
+                args.push(word.to_string());
+            }
+            return (program.to_string(), args);
         }
     }
     for candidate in ["c++", "g++"] {
@@ -195,67 +228,79 @@ fn compiler() -> (String, Vec<String>) {
     panic!("no C++ compiler found: set CXX, or install `c++` or `g++`");
 }
 
-fn collect(dir: &Path, units: &mut Vec<PathBuf>) {
-    let Ok(entries) = fs::read_dir(dir) else { return };
+/// The sources below `dir` (relative to the crate), tests and tools left out.
+fn collect(manifest: &Path, dir: String, sources: &mut Vec<String>) {
+    let Ok(entries) = fs::read_dir(manifest.join(&dir)) else { return };
     for entry in entries.flatten() {
-        let path = entry.path();
-        if path.is_dir() {
-            collect(&path, units);
-        } else if let Some(name) = path.file_name().and_then(|n| n.to_str()) {
-            if name.ends_with(".cpp") && !name.ends_with("_test.cpp") {
-                units.push(path);
-            }
+        let Ok(name) = entry.file_name().into_string() else { continue };
+        let rel = format!("{dir}/{name}");
+        if entry.path().is_dir() {
+            collect(manifest, rel, sources);
+        } else if name.ends_with(".cpp") && !name.ends_with("_test.cpp") && !TOOLS_ONLY.contains(&rel.as_str()) {
+            sources.push(rel);
         }
     }
 }
 
-/// Writes `count` files that each include a share of `sources`, the larger
-/// ones spread first; a file is rewritten only when its content changes, so
-/// that unchanged bundles stay up to date.
-fn bundle(sources: &[PathBuf], count: usize, dir: &Path, name: &str) -> Vec<PathBuf> {
-    fs::create_dir_all(dir).unwrap();
-    let count = count.min(sources.len());
-    let mut by_size: Vec<(u64, &PathBuf)> =
-        sources.iter().map(|s| (fs::metadata(s).map_or(0, |m| m.len()), s)).collect();
-    sort(&mut by_size, |a, b| a.0 > b.0 || (a.0 == b.0 && a.1 < b.1));
-    let mut loads = vec![0u64; count];
-    let mut members: Vec<Vec<&PathBuf>> = vec![Vec::new(); count];
-    for (size, source) in by_size {
-        let lightest = (0..count).min_by_key(|&i| (loads[i], i)).unwrap();
-        loads[lightest] += size;
-        members[lightest].push(source);
+/// Writes the level's bundles, each including a share of `mine` (indices
+/// into `sources`), the larger sources spread first; a file is rewritten
+/// only when its content changes, so that unchanged bundles stay up to date.
+fn bundle(
+    manifest: &Path,
+    sources: &[String],
+    mine: &[usize],
+    level: &Level,
+    unity: &Path,
+    obj_dir: &Path,
+    units: &mut Vec<Unit>,
+) {
+    let count = level.bundles.min(mine.len());
+    let mut sizes: Vec<u64> = Vec::new();
+    for &i in mine {
+        sizes.push(fs::metadata(manifest.join(&sources[i])).map_or(0, |m| m.len()));
     }
-    let mut files = Vec::new();
-    for (i, list) in members.iter_mut().enumerate() {
-        sort(list, |a, b| a.as_os_str() < b.as_os_str());
-        let mut text = String::from("// Generated by build.rs: a bundle of sources compiled as one unit.\n");
-        for source in list.iter() {
-            text.push_str(&format!("#include \"{}\"\n", source.display()));
+    // Larger first; equal sizes in path order.
+    let mut by_size: Vec<usize> = (0..mine.len()).collect();
+    for i in 1..by_size.len() {
+        let mut j = i;
+        while j > 0 && sizes[by_size[j]] > sizes[by_size[j - 1]] {
+            by_size.swap(j, j - 1);
+            j -= 1;
         }
-        let file = dir.join(format!("bundle-{name}-{i}.cpp"));
+    }
+    let mut loads = vec![0u64; count];
+    let mut member_of = vec![0usize; mine.len()];
+    for &k in &by_size {
+        let mut lightest = 0;
+        for b in 1..count {
+            if loads[b] < loads[lightest] {
+                lightest = b;
+            }
+        }
+        loads[lightest] += sizes[k];
+        member_of[k] = lightest;
+    }
+    for b in 0..count {
+        // `mine` is in path order, so each bundle's list is too.
+        let mut text = String::from("// Generated by build.rs: a bundle of sources compiled as one unit.\n");
+        for k in 0..mine.len() {
+            if member_of[k] == b {
+                text += &format!("#include \"{}\"\n", manifest.join(&sources[mine[k]]).display());
+            }
+        }
+        let stem = format!("bundle-{}-{b}", level.name);
+        let file = unity.join(format!("{stem}.cpp"));
         if fs::read_to_string(&file).map_or(true, |old| old != text) {
             fs::write(&file, text).unwrap();
         }
-        files.push(file);
+        units.push(Unit { file, obj: obj_dir.join(format!("{stem}.o")), opt: level.opt, size: loads[b] });
     }
-    files
 }
 
-/// The total size of the sources a bundle includes.
-fn bundle_size(bundle: &Path) -> u64 {
-    let text = fs::read_to_string(bundle).unwrap_or_default();
-    text.lines()
-        .filter_map(|l| l.strip_prefix("#include \"").and_then(|l| l.strip_suffix('"')))
-        .map(|p| fs::metadata(p).map_or(0, |m| m.len()))
-        .sum()
-}
-
-/// Stable insertion sort: the lists are a few dozen entries, and the
-/// standard sorts cost this script more to compile than to run.
-fn sort<T>(v: &mut [T], less: impl Fn(&T, &T) -> bool) {
+fn sort_strings(v: &mut [String]) {
     for i in 1..v.len() {
         let mut j = i;
-        while j > 0 && less(&v[j], &v[j - 1]) {
+        while j > 0 && v[j].as_bytes() < v[j - 1].as_bytes() {
             v.swap(j, j - 1);
             j -= 1;
         }
@@ -270,54 +315,60 @@ fn mtime(p: &Path) -> Option<SystemTime> {
 /// (written by `-MMD`) names.
 fn up_to_date(obj: &Path) -> bool {
     let Some(built) = mtime(obj) else { return false };
-    let Ok(deps) = fs::read_to_string(obj.with_extension("d")) else { return false };
-    let Some((_, list)) = deps.split_once(": ") else { return false };
-    let list = list.replace("\\\n", " ");
-    let mut paths = Vec::new();
-    let mut current = String::new();
-    let mut chars = list.chars().peekable();
-    while let Some(c) = chars.next() {
-        match c {
-            '\\' if chars.peek() == Some(&' ') => {
-                current.push(' ');
-                chars.next();
+    let Ok(deps) = fs::read(obj.with_extension("d")) else { return false };
+    let Some(colon) = deps.windows(2).position(|w| w == b": ") else { return false };
+    // Paths separated by whitespace; `\ ` is a space inside a path and a
+    // backslash before a newline continues the list.
+    let mut any = false;
+    let mut current: Vec<u8> = Vec::new();
+    let mut i = colon + 2;
+    while i <= deps.len() {
+        let c = if i < deps.len() { deps[i] } else { b' ' };
+        if c == b'\\' && i + 1 < deps.len() && (deps[i + 1] == b' ' || deps[i + 1] == b'\n') {
+            if deps[i + 1] == b' ' {
+                current.push(b' ');
             }
-            c if c.is_whitespace() => {
-                if !current.is_empty() {
-                    paths.push(std::mem::take(&mut current));
-                }
-            }
-            c => current.push(c),
+            i += 2;
+            continue;
         }
+        if c.is_ascii_whitespace() {
+            if !current.is_empty() {
+                let Ok(path) = std::str::from_utf8(&current) else { return false };
+                if mtime(Path::new(path)).map_or(true, |t| t > built) {
+                    return false;
+                }
+                any = true;
+                current.clear();
+            }
+        } else {
+            current.push(c);
+        }
+        i += 1;
     }
-    if !current.is_empty() {
-        paths.push(current);
-    }
-    !paths.is_empty() && paths.iter().all(|p| mtime(Path::new(p)).map_or(false, |t| t <= built))
+    any
 }
 
 /// Waits until at least one running unit has finished, and records it.
-fn reap(running: &mut Vec<(Child, PathBuf, PathBuf)>, failures: &mut Vec<String>) {
+fn reap(running: &mut Vec<(Child, usize)>, units: &[Unit], failures: &mut Vec<String>) {
     loop {
         let mut i = 0;
         let mut reaped = false;
         while i < running.len() {
-            match running[i].0.try_wait() {
-                Ok(None) => i += 1,
-                result => {
-                    let (_, unit, log) = running.swap_remove(i);
-                    let ok = matches!(result, Ok(Some(s)) if s.success());
-                    let stderr = fs::read_to_string(&log).unwrap_or_default();
-                    if !ok {
-                        failures.push(format!("{}:\n{stderr}", unit.display()));
-                    } else {
-                        for line in stderr.lines() {
-                            println!("cargo:warning={line}");
-                        }
-                    }
-                    reaped = true;
-                }
+            let status = running[i].0.try_wait();
+            if let Ok(None) = status {
+                i += 1;
+                continue;
             }
+            let unit = &units[running.swap_remove(i).1];
+            let stderr = fs::read_to_string(unit.obj.with_extension("log")).unwrap_or_default();
+            if matches!(status, Ok(Some(s)) if s.success()) {
+                for line in stderr.lines() {
+                    println!("cargo:warning={line}");
+                }
+            } else {
+                failures.push(format!("{}:\n{stderr}", unit.file.display()));
+            }
+            reaped = true;
         }
         if reaped {
             return;
@@ -329,14 +380,17 @@ fn reap(running: &mut Vec<(Child, PathBuf, PathBuf)>, failures: &mut Vec<String>
 /// libstdc++ goes in statically when the toolchain has a static archive of
 /// it, so the plug-in loads without it; otherwise it is linked dynamically.
 fn link_cxx_runtime(cxx: &str, args: &[String]) {
-    let leading: Vec<&String> = args.iter().take_while(|a| !a.starts_with("-std=")).collect();
-    let found = Command::new(cxx)
-        .args(leading)
-        .arg("-print-file-name=libstdc++.a")
-        .output()
-        .ok()
-        .filter(|o| o.status.success())
-        .map(|o| PathBuf::from(String::from_utf8_lossy(&o.stdout).trim()));
+    let mut command = Command::new(cxx);
+    for arg in args {
+        if arg.starts_with("-std=") {
+            break;
+        }
+        command.arg(arg);
+    }
+    let found = match command.arg("-print-file-name=libstdc++.a").output() {
+        Ok(o) if o.status.success() => Some(PathBuf::from(String::from_utf8_lossy(&o.stdout).trim())),
+        _ => None,
+    };
     match found {
         Some(path) if path.is_absolute() && path.is_file() => {
             println!("cargo:rustc-link-search=native={}", path.parent().unwrap().display());

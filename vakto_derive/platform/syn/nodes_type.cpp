@@ -7,6 +7,7 @@ VAKTO_SYN_NODE_DEFAULTS(GenericArgument)
 VAKTO_SYN_NODE_DEFAULTS(PathArguments)
 VAKTO_SYN_NODE_DEFAULTS(PathSegment)
 VAKTO_SYN_NODE_DEFAULTS(Path)
+VAKTO_SYN_NODE_COPY_ASSIGN(Path)
 VAKTO_SYN_NODE_DEFAULTS(QSelf)
 
 PathSegment::PathSegment(Ident ident, PathArguments arguments)

@@ -155,12 +155,14 @@ class Result {
 // ----------------------------------------------------------------- nodes
 
 // Copying, moving and destroying a node walks the whole subtree; those
-// members are compiled once (nodes.cpp) instead of inline in every unit.
+// members are compiled once (nodes_*.cpp) instead of inline in every unit.
+// Copy assignment only where the core assigns a copy: each costs compile
+// time whether used or not.
 #define VAKTO_SYN_NODE(T)          \
   T();                             \
   T(const T&);                     \
   T(T&&) noexcept;                 \
-  T& operator=(const T&);          \
+  T& operator=(const T&) = delete; \
   T& operator=(T&&) noexcept;      \
   ~T();
 
@@ -219,7 +221,12 @@ struct PathSegment {
 
 // `::a::b<T>::c`
 struct Path {
-  VAKTO_SYN_NODE(Path)
+  Path();
+  Path(const Path&);
+  Path(Path&&) noexcept;
+  Path& operator=(const Path&);
+  Path& operator=(Path&&) noexcept;
+  ~Path();
   TokenSlice tokens;
   bool leading_colon = false;
   tok::Vec<PathSegment> segments;
