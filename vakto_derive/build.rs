@@ -4,10 +4,10 @@
 // built, but the C++ does all the work. How much is chosen per layer by
 // where the run time goes: copying and encoding tokens (the token, template
 // and bridge layers) is most of an expansion's work and gets -O1; the
-// parser and the generators run at -Og at nearly the same speed, for far
-// less compile time. The sources are compiled as a fixed
-// number of bundles, in parallel; a bundle whose object is newer than
-// everything it included is reused.
+// parser, the generators and the lexer (templates are lexed once per
+// process) run at -Og at nearly the same speed, for far less compile time.
+// The sources are compiled as a fixed number of bundles, in parallel; a
+// bundle whose object is newer than everything it included is reused.
 //
 // This script is compiled before any C++ can start, on every clean build,
 // so it keeps to plain loops over few types: each generic instance it
@@ -27,13 +27,19 @@ const ROOTS: [&str; 2] = ["src", "platform"];
 // rather than a user's build. A source belongs to the first level with a
 // prefix of its path below the crate.
 //
-// Every unit pays about a second for the headers and the instantiations its
-// sources share; the syntax tree's sources share fewer than the generators,
+// Every unit pays most of a second for the headers and the instantiations
+// its sources share; the syntax tree's sources share fewer than the generators,
 // so they make a bundle of their own. Three bundles of generators and one
 // of each other level keep a clean build short on two cores and on eight.
 const LEVELS: [Level; 3] = [
-    // The printer makes text for people and messages, not expansions.
-    Level { name: "cold", opt: "-Og", bundles: 3, prefixes: &["platform/tokens/printer.cpp", "src/"] },
+    // The printer makes text for people and messages, not expansions; the
+    // lexer reads attribute strings and the tools' files.
+    Level {
+        name: "cold",
+        opt: "-Og",
+        bundles: 3,
+        prefixes: &["platform/tokens/printer.cpp", "platform/tokens/lexer.cpp", "src/"],
+    },
     Level { name: "syn", opt: "-Og", bundles: 1, prefixes: &["platform/syn/"] },
     Level { name: "hot", opt: "-O1", bundles: 1, prefixes: &["platform/"] },
 ];
