@@ -25,7 +25,8 @@
 # the precomputed text is known to be right.
 #
 # Cold build: a tiny crate (12 types of each corpus) depending on `vakto` and
-# `vakto_derive`, against the same crate depending on `vakto` and syn_peer,
+# `vakto_derive`, against the same crate depending on `vakto` and syn_peer
+# (both built without incremental compilation, as registry dependencies are),
 # built with `cargo build --offline` (stable, dev profile) in a fresh target
 # directory per build, `-j 2` pinned to 2 cores and `-j 8` pinned to 8 with
 # taskset, A and B alternating, which one first alternating by round; with
@@ -275,6 +276,7 @@ for side in "${sides[@]}"; do
   b) prefix=syn_peer dep="syn_peer = { path = \"$CO/syn_peer\" }" ;;
   c) prefix=vakto_derive_before dep="vakto_derive_before = { path = \"$WORK/before/vakto_derive\" }" ;;
   esac
+  derive_package=${dep%% *}
   cat > "$CO/$side/Cargo.toml" <<TOML
 [package]
 name = "cold_$side"
@@ -285,6 +287,13 @@ publish = false
 [dependencies]
 vakto = { path = "$REPO/vakto" }
 $dep
+
+# As from a registry: cargo compiles path dependencies incrementally, a
+# user's registry dependencies never.
+[profile.dev.package.vakto]
+incremental = false
+[profile.dev.package.$derive_package]
+incremental = false
 
 [workspace]
 TOML
