@@ -12,8 +12,8 @@ VAKTO_SYN_NODE_DEFAULTS(DataUnion)
 VAKTO_SYN_NODE_DEFAULTS(Data)
 VAKTO_SYN_NODE_DEFAULTS(DeriveInput)
 
-Data::Data(DataStruct s) : kind(Kind::Struct), struct_data(std::move(s)) {}
-Data::Data(DataEnum e) : kind(Kind::Enum), enum_data(std::move(e)) {}
-Data::Data(DataUnion u) : kind(Kind::Union), union_data(std::move(u)) {}
+Data::Data(DataStruct s) : kind_(Kind::Struct), struct_data(std::move(s)) {}
+Data::Data(DataEnum e) : kind_(Kind::Enum), enum_data(std::move(e)) {}
+Data::Data(DataUnion u) : kind_(Kind::Union), union_data(std::move(u)) {}
 
 }  // namespace syn

@@ -468,19 +468,22 @@ struct DataUnion {
   Fields fields;  // always Named
 };
 
-// The body of a derive input: which kind `kind` says; the others are empty.
+// The body of a derive input: one of a struct's, an enum's or a union's,
+// fixed when made.
 struct Data {
   VAKTO_SYN_NODE(Data)
   enum class Kind { Struct, Enum, Union };
   Data(DataStruct s);
   Data(DataEnum e);
   Data(DataUnion u);
-  Kind kind = Kind::Struct;
-  const DataStruct* as_struct() const { return kind == Kind::Struct ? &struct_data : nullptr; }
-  const DataEnum* as_enum() const { return kind == Kind::Enum ? &enum_data : nullptr; }
-  const DataUnion* as_union() const { return kind == Kind::Union ? &union_data : nullptr; }
+  Kind kind() const { return kind_; }
+  // The body of its kind, else null.
+  const DataStruct* as_struct() const { return kind_ == Kind::Struct ? &struct_data : nullptr; }
+  const DataEnum* as_enum() const { return kind_ == Kind::Enum ? &enum_data : nullptr; }
+  const DataUnion* as_union() const { return kind_ == Kind::Union ? &union_data : nullptr; }
 
  private:
+  Kind kind_ = Kind::Struct;
   DataStruct struct_data;
   DataEnum enum_data;
   DataUnion union_data;
