@@ -234,6 +234,11 @@ for ((r = 0; r < ROUNDS; r++)); do
 done
 echo >&2
 
+ratio_line() {  # $1: mode, $2: variant, $3: its base; prints their median paired ratio over nothing
+  local ratios
+  ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$1.$2]}" "${t[$1.$3]}" "${t[$1.nothing]}")
+  printf '  %-11s %.2f   (paired ratios %s)\n' "$2/$3" "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+}
 for mode in "${MODES[@]}"; do
   trait=$(trait_of "$mode")
   z=${t[$mode.nothing]}
@@ -242,17 +247,10 @@ for mode in "${MODES[@]}"; do
     us=$(paired '(A[i] - B[i]) / n * 1e6' "${t[$mode.$v]}" "$z" | median)
     printf '  %-6s %8.1f µs   (expand_crate s: %s)\n' "$v" "$us" "${t[$mode.$v]}"
   done
-  for base in floor syn; do
-    ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.vakto]}" "${t[$mode.$base]}" "$z")
-    printf '  vakto/%-5s %.2f   (paired ratios %s)\n' "$base" "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
-  done
+  for base in floor syn; do ratio_line "$mode" vakto "$base"; done
   if [[ -n $BEFORE ]]; then
-    for base in floor syn; do
-      ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.before]}" "${t[$mode.$base]}" "$z")
-      printf '  before/%-4s %.2f   (paired ratios %s)\n' "$base" "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
-    done
-    ratios=$(paired '(B[i] - C[i] > 0) ? (A[i] - C[i]) / (B[i] - C[i]) : 0' "${t[$mode.vakto]}" "${t[$mode.before]}" "$z")
-    printf '  vakto/before %.2f   (paired ratios %s)\n' "$(median <<< "$ratios")" "$(spread <<< "$ratios")"
+    for base in floor syn; do ratio_line "$mode" before "$base"; done
+    ratio_line "$mode" vakto before
   fi
   if ! grep -q '[^[:space:]]' <(grep -v '^// ' "$EX/$mode.rs.expanded"); then
     echo "  note: vakto_derive generates no $trait code yet; these figures are of empty outputs"
@@ -276,7 +274,6 @@ for side in "${sides[@]}"; do
   b) prefix=syn_peer dep="syn_peer = { path = \"$CO/syn_peer\" }" ;;
   c) prefix=vakto_derive_before dep="vakto_derive_before = { path = \"$WORK/before/vakto_derive\" }" ;;
   esac
-  derive_package=${dep%% *}
   cat > "$CO/$side/Cargo.toml" <<TOML
 [package]
 name = "cold_$side"
@@ -292,7 +289,7 @@ $dep
 # user's registry dependencies never.
 [profile.dev.package.vakto]
 incremental = false
-[profile.dev.package.$derive_package]
+[profile.dev.package.$prefix]
 incremental = false
 
 [workspace]

@@ -144,14 +144,11 @@ fn main() {
 
     // Biggest first, so that no large unit starts last and stretches the
     // build; the archive keeps the sorted order.
-    let mut order: Vec<usize> = (0..units.len()).collect();
-    for i in 1..order.len() {
-        let mut j = i;
-        while j > 0 && units[order[j]].size > units[order[j - 1]].size {
-            order.swap(j, j - 1);
-            j -= 1;
-        }
+    let mut sizes: Vec<u64> = Vec::new();
+    for unit in &units {
+        sizes.push(unit.size);
     }
+    let order = largest_first(&sizes);
     let mut running: Vec<(Child, usize)> = Vec::new();
     let mut failures: Vec<String> = Vec::new();
     for &u in &order {
@@ -265,15 +262,8 @@ fn bundle(
     for &i in mine {
         sizes.push(fs::metadata(manifest.join(&sources[i])).map_or(0, |m| m.len()));
     }
-    // Larger first; equal sizes in path order.
-    let mut by_size: Vec<usize> = (0..mine.len()).collect();
-    for i in 1..by_size.len() {
-        let mut j = i;
-        while j > 0 && sizes[by_size[j]] > sizes[by_size[j - 1]] {
-            by_size.swap(j, j - 1);
-            j -= 1;
-        }
-    }
+    // Larger first; equal sizes in path order, the order of `mine`.
+    let by_size = largest_first(&sizes);
     let mut loads = vec![0u64; count];
     let mut member_of = vec![0usize; mine.len()];
     for &k in &by_size {
@@ -301,6 +291,19 @@ fn bundle(
         }
         units.push(Unit { file, obj: obj_dir.join(format!("{stem}.o")), opt: level.opt, size: loads[b] });
     }
+}
+
+/// Indices of `sizes`, largest first; equal sizes keep their order.
+fn largest_first(sizes: &[u64]) -> Vec<usize> {
+    let mut order: Vec<usize> = (0..sizes.len()).collect();
+    for i in 1..order.len() {
+        let mut j = i;
+        while j > 0 && sizes[order[j]] > sizes[order[j - 1]] {
+            order.swap(j, j - 1);
+            j -= 1;
+        }
+    }
+    order
 }
 
 fn sort_strings(v: &mut [String]) {
