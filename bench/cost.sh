@@ -86,7 +86,7 @@ ninja -C "$BUILD" -j 6 vakto-expand >/dev/null
 (cd "$REPO" && CARGO_TARGET_DIR=$WORK/core-target cargo +stable build -q -p vakto_derive)
 core_archive=$(ls -t "$WORK"/core-target/debug/build/vakto_derive-*/out/libvakto_core.a | head -1)
 "${CXX:-g++}" -std=c++20 -O2 -I "$REPO/vakto_derive/src" -I "$REPO/vakto_derive/platform" \
-  "$HERE/derive_time.cpp" "$core_archive" -o "$WORK/derive_time"
+  "$HERE/derive_time.cpp" "$REPO/vakto_derive/platform/tokens/str_ostream.cpp" "$core_archive" -o "$WORK/derive_time"
 
 # A crate whose crates.io dependencies resolve offline to Debian's sources.
 offline_crate() {  # $1: directory

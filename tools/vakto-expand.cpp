@@ -95,9 +95,9 @@ bool print_errors(const std::string& file, const tok::SpanTable& table, const to
     if (i + 2 >= out.size()) return false;
     if (!out[i].is_ident("compile_error") || !out[i + 1].is_punct('!') || !out[i + 2].is_group()) return false;
     tok::TokenStream body = tok::TreeRef{&out, i + 2}.body();
-    tok::Opt<std::string> message = body.size() == 1 ? tok::string_value(body[0]) : tok::none;
+    tok::Opt<tok::String> message = body.size() == 1 ? tok::string_value(body[0]) : tok::none;
     if (!message) return false;
-    lines.push_back(where(file, table, out[i].span) + ": " + *message);
+    lines.push_back(where(file, table, out[i].span) + ": " + std::string(message->data(), message->size()));
     i = out[i + 2].next(i + 2);
   }
   for (const std::string& l : lines) std::cout << l << '\n';

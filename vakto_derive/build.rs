@@ -45,7 +45,7 @@ const LEVELS: [Level; 3] = [
 ];
 // Only the tools and tests call these (the readable layout of code, the
 // model dump); the plug-in never links them.
-const TOOLS_ONLY: [&str; 2] = ["platform/tokens/layout.cpp", "src/internals/dump.cpp"];
+const TOOLS_ONLY: [&str; 3] = ["platform/tokens/layout.cpp", "platform/tokens/str_ostream.cpp", "src/internals/dump.cpp"];
 const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
 
 struct Level {

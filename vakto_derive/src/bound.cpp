@@ -1,8 +1,5 @@
 #include "bound.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "internals/internals.h"
 #include "tokens/vec.h"
 
@@ -25,27 +22,40 @@ void append_predicates(syn::Generics& g, const Predicates& predicates) {
   clause.insert(clause.end(), predicates.begin(), predicates.end());
 }
 
+// Few names each: a list beats a hash table, and costs no header.
+struct NameSet {
+  tok::Vec<tok::String> names;
+  bool contains(tok::Str name) const {
+    for (const tok::String& n : names)
+      if (n == name) return true;
+    return false;
+  }
+  void insert(const tok::String& name) {
+    if (!contains(name)) names.push_back(name);
+  }
+};
+
 // Collects the type parameters that a field's type names, looking through
 // everything but `PhantomData<...>` and macro invocations.
 class FindTyParams : public syn::Visitor {
  public:
-  explicit FindTyParams(const std::unordered_set<std::string>& all) : all_type_params(all) {}
+  explicit FindTyParams(const NameSet& all) : all_type_params(all) {}
 
-  const std::unordered_set<std::string>& all_type_params;
-  std::unordered_set<std::string> relevant_type_params;
+  const NameSet& all_type_params;
+  NameSet relevant_type_params;
   tok::Vec<const syn::Type*> associated_type_usage;
 
   void visit_field(const syn::Field& field) {
     const syn::Type& ty = internals::ungroup(field.ty);
     if (ty.kind == syn::Type::Kind::Path && ty.path.segments.size() > 1 &&
-        all_type_params.count(ty.path.segments[0].ident.name))
+        all_type_params.contains(ty.path.segments[0].ident.name))
       associated_type_usage.push_back(&ty);
     visit_type(field.ty);
   }
 
   void visit_path(const syn::Path& path) override {
     if (!path.segments.empty() && path.segments.back().ident.name == "PhantomData") return;
-    if (!path.leading_colon && path.segments.size() == 1 && all_type_params.count(path.segments[0].ident.name))
+    if (!path.leading_colon && path.segments.size() == 1 && all_type_params.contains(path.segments[0].ident.name))
       relevant_type_params.insert(path.segments[0].ident.name);
     syn::Visitor::visit_path(path);
   }
@@ -90,7 +100,7 @@ syn::Generics with_where_predicates_from_variants(const Container& cont, const s
 
 syn::Generics with_bound(const Container& cont, const syn::Generics& generics, FieldFilter filter,
                          const syn::Path& bound) {
-  std::unordered_set<std::string> all;
+  NameSet all;
   for (const syn::GenericParam& p : generics.params)
     if (p.kind == syn::GenericParam::Kind::Type) all.insert(p.ident.name);
 
@@ -106,7 +116,7 @@ syn::Generics with_bound(const Container& cont, const syn::Generics& generics, F
 
   Predicates predicates;
   for (const syn::GenericParam& p : generics.params)
-    if (p.kind == syn::GenericParam::Kind::Type && visitor.relevant_type_params.count(p.ident.name))
+    if (p.kind == syn::GenericParam::Kind::Type && visitor.relevant_type_params.contains(p.ident.name))
       predicates.push_back(syn::WherePredicate::bound(path_type(ident_path(p.ident)), bound));
   for (const syn::Type* ty : visitor.associated_type_usage)
     predicates.push_back(syn::WherePredicate::bound(*ty, bound));
@@ -123,7 +133,7 @@ syn::Generics with_self_bound(const Container& cont, const syn::Generics& generi
   return g;
 }
 
-syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_view lifetime) {
+syn::Generics with_lifetime_bound(const syn::Generics& generics, tok::Str lifetime) {
   syn::Lifetime bound = syn::Lifetime::from_text(lifetime);
   syn::Generics g = generics;
   for (syn::GenericParam& p : g.params) {

@@ -3,8 +3,6 @@
 // (de)serialized fields really use. Every operation returns a new value.
 #pragma once
 
-#include <string_view>
-
 #include "internals/ast.h"
 #include "syn/syn.h"
 #include "tokens/vec.h"
@@ -30,7 +28,7 @@ syn::Generics with_self_bound(const internals::ast::Container& cont, const syn::
 // `param` before the existing parameters.
 syn::Generics with_param_first(const syn::Generics& generics, syn::GenericParam param);
 // `'__a` first, and every lifetime and type parameter outliving it.
-syn::Generics with_lifetime_bound(const syn::Generics& generics, std::string_view lifetime);
+syn::Generics with_lifetime_bound(const syn::Generics& generics, tok::Str lifetime);
 // `Ident<'a, T>`, angle brackets even when empty. A const parameter stops the
 // derive: the type cannot be named without its value.
 syn::Type type_of_item(const internals::ast::Container& cont);

@@ -10,9 +10,9 @@ namespace {
 using testing::code;
 using testing::str;
 
-syn::Path path(std::string_view text) {
+syn::Path path(tok::Str text) {
   auto p = syn::parse_path(syn::share(testing::lex(text)));
-  if (!p) throw std::runtime_error(p.error().message());
+  if (!p) throw tok::InternalError(p.error().message());
   return p.value();
 }
 
@@ -21,7 +21,7 @@ bool needs_bound(const internals::attr::Field& f, const internals::attr::Variant
          !(v && (v->skip_serializing() || v->serialize_with() || v->ser_bound()));
 }
 
-std::string inferred(std::string_view src) {
+tok::String inferred(tok::Str src) {
   auto m = testing::model(src);
   syn::Generics g = with_bound(*m, without_defaults(*m->generics), needs_bound, path("_vakto::Serialize"));
   return str(g.where_view());

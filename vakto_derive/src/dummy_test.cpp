@@ -20,14 +20,14 @@ const char* const kTry =
 TEST(WrapInConst, BindsTheFrameworkThenTryThenTheCode) {
   tok::TokenStream item = testing::lex("impl X for S {}");
   EXPECT_EQ(testing::spaced(dummy::wrap_in_const(nullptr, item)),
-            code(std::string("#[doc(hidden)] #[allow(deprecated, non_upper_case_globals, unused_attributes, "
+            code(tok::String("#[doc(hidden)] #[allow(deprecated, non_upper_case_globals, unused_attributes, "
                              "unused_qualifications)] const _: () = { "
                              "#[allow(rust_2018_idioms, clippy::useless_attribute)] extern crate vakto as _vakto; ") +
                  kTry + " impl X for S {} };"));
   auto path = syn::parse_path(syn::share(testing::lex("some::path")));
   ASSERT_TRUE(path.ok());
   EXPECT_EQ(testing::spaced(dummy::wrap_in_const(&path.value(), item)),
-            code(std::string("#[doc(hidden)] #[allow(deprecated, non_upper_case_globals, unused_attributes, "
+            code(tok::String("#[doc(hidden)] #[allow(deprecated, non_upper_case_globals, unused_attributes, "
                              "unused_qualifications)] const _: () = { use some::path as _vakto; ") +
                  kTry + " impl X for S {} };"));
 }

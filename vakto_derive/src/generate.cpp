@@ -24,7 +24,7 @@ syn::Path target_path(const internals::ast::Container& cont) {
   return cont.attrs.remote() ? *cont.attrs.remote() : internals::ident_path(cont.ident);
 }
 
-std::string last_segment_name(const syn::Path& path) {
+tok::String last_segment_name(const syn::Path& path) {
   if (path.segments.empty()) throw tok::InternalError("called `Option::unwrap()` on a `None` value");
   const tok::Ident& id = path.segments.back().ident;
   return id.raw ? "r#" + id.name : id.name;

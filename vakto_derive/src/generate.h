@@ -2,8 +2,6 @@
 // bounds and the output wrapper.
 #pragma once
 
-#include <string>
-
 #include "internals/ast.h"
 #include "internals/ctxt.h"
 #include "syn/syn.h"
@@ -31,7 +29,7 @@ tok::Span field_span(const internals::ast::Field& field);
 // `this` of a generator's parameters: the remote path, or the container's name.
 syn::Path target_path(const internals::ast::Container& cont);
 // The last segment of `path`, as written: messages name the Rust type.
-std::string last_segment_name(const syn::Path& path);
+tok::String last_segment_name(const syn::Path& path);
 
 // The front half of both derives: the model, the generator's own
 // preconditions, then every recorded error at once.

@@ -33,12 +33,14 @@ bool ends_with(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::string text(tok::Str s) { return std::string(s.data(), s.size()); }
+
 std::string expand(Derive derive, const std::string& chunk) {
   tok::SpanTable table;
   tok::LexResult lexed = tok::lex(chunk, table);
-  if (lexed.error) return "lex error: " + lexed.error->message + "\n";
+  if (lexed.error) return "lex error: " + text(lexed.error->message) + "\n";
   try {
-    return tok::pretty(derive(std::move(lexed.stream))) + "\n";
+    return text(tok::pretty(derive(std::move(lexed.stream)))) + "\n";
   } catch (const tok::InternalError& e) {
     return std::string("internal error: ") + e.what() + "\n";
   }

@@ -11,8 +11,8 @@
 namespace vakto_derive {
 namespace {
 
-std::string repeat(const std::string& s, int n) {
-  std::string out;
+tok::String repeat(const tok::String& s, int n) {
+  tok::String out;
   out.reserve(s.size() * n);
   for (int i = 0; i < n; ++i) out += s;
   return out;
@@ -22,16 +22,16 @@ std::string repeat(const std::string& s, int n) {
 // each of its spans lies.
 struct Nested {
   tok::TokenStream tokens;
-  std::function<std::string(tok::Span)> where;
+  std::function<tok::String(tok::Span)> where;
 };
 
-Nested lexed(const std::string& text) {
+Nested lexed(const tok::String& text) {
   auto table = std::make_shared<tok::SpanTable>();
   tok::LexResult r = tok::lex(text, *table);
   if (r.error) ADD_FAILURE() << r.error->message;
   return {std::move(r.stream), [table](tok::Span s) {
             const tok::SourceRange* r = table->find(s);
-            return r ? std::to_string(r->start.line) + ":" + std::to_string(r->start.column) : "call site";
+            return r ? tok::to_string(r->start.line) + ":" + tok::to_string(r->start.column) : "call site";
           }};
 }
 
@@ -50,11 +50,11 @@ Nested in_none_groups(int depth, const std::function<void(tok::TokenStream&, con
     for (size_t i = open.size(); i-- > 0;) s.close_group(open[i]);
   });
   // Only the groups carry spans here.
-  return {std::move(s), [](tok::Span s) { return s.id >= 1000 ? "group " + std::to_string(s.id - 1000) : "call site"; }};
+  return {std::move(s), [](tok::Span s) { return s.id >= 1000 ? "group " + tok::to_string(s.id - 1000) : "call site"; }};
 }
 
-Nested around(const std::string& before, const std::string& open, const std::string& inner,
-              const std::string& close, const std::string& after, int depth) {
+Nested around(const tok::String& before, const tok::String& open, const tok::String& inner,
+              const tok::String& close, const tok::String& after, int depth) {
   return lexed(before + repeat(open, depth) + inner + repeat(close, depth) + after);
 }
 
@@ -131,19 +131,19 @@ TEST(Derive, DeepNestingIsAnErrorAtTheInput) {
     SCOPED_TRACE(c.entry);
     // Within the limit: whatever the derive says, it is not about depth.
     for (auto derive : {derive_serialize, derive_deserialize}) {
-      std::string shallow = testing::str(derive(c.make(20).tokens));
-      EXPECT_EQ(shallow.find("nesting too deep"), std::string::npos) << shallow;
+      tok::String shallow = testing::str(derive(c.make(20).tokens));
+      EXPECT_EQ(shallow.find("nesting too deep"), tok::String::npos) << shallow;
     }
-    std::string at;
+    tok::String at;
     for (int depth : {1000, 100000}) {
       Nested in = c.make(depth);
       tok::TokenStream out = derive_serialize(in.tokens);
       if (!c.limited) {
-        EXPECT_EQ(testing::str(out).find("compile_error"), std::string::npos);
+        EXPECT_EQ(testing::str(out).find("compile_error"), tok::String::npos);
         continue;
       }
       ASSERT_EQ(testing::str(out), testing::code("compile_error ! { \"nesting too deep\" }"));
-      const std::string where = in.where(out[0].span);
+      const tok::String where = in.where(out[0].span);
       EXPECT_NE(where, "call site");
       if (!at.empty()) {
         EXPECT_EQ(where, at) << "the error moves with the depth of the input";

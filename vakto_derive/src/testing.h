@@ -2,9 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +15,9 @@
 
 namespace vakto_derive::testing {
 
-inline tok::TokenStream lex(std::string_view src) {
+inline tok::TokenStream lex(tok::Str src) {
   tok::LexResult r = tok::lex(src, tok::Span{});
-  if (r.error) throw std::runtime_error("test input does not lex: " + r.error->message);
+  if (r.error) throw tok::InternalError("test input does not lex: " + r.error->message);
   return std::move(r.stream);
 }
 
@@ -32,13 +29,13 @@ struct Model {
   const internals::ast::Container* operator->() const { return &*cont; }
 };
 
-inline Model model(std::string_view src, internals::Derive derive = internals::Derive::Serialize) {
+inline Model model(tok::Str src, internals::Derive derive = internals::Derive::Serialize) {
   syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(lex(src)));
-  if (!parsed) throw std::runtime_error("test input does not parse: " + parsed.error().message());
+  if (!parsed) throw tok::InternalError("test input does not parse: " + parsed.error().message());
   Model m{std::make_unique<syn::DeriveInput>(std::move(parsed.value())), tok::none};
   Ctxt cx;
   m.cont = internals::ast::Container::from_ast(cx, *m.input, derive);
-  if (auto errors = cx.check()) throw std::runtime_error("test input has errors: " + errors->front().message());
+  if (auto errors = cx.check()) throw tok::InternalError("test input has errors: " + errors->front().message());
   return m;
 }
 
@@ -46,8 +43,8 @@ inline Model model(std::string_view src, internals::Derive derive = internals::D
 // expected code in tests is written for people, and `>>` or `>:` mean the
 // same to the compiler either way. Spacing that changes the meaning (`::`,
 // `=>`, lifetimes) is tested where it is made.
-inline std::string spaced(const tok::TokenStream& s) {
-  std::string out;
+inline tok::String spaced(const tok::TokenStream& s) {
+  tok::String out;
   tok::Vec<std::pair<size_t, char>> closers;  // end index, closing char
   for (size_t i = 0; i < s.size(); ++i) {
     while (!closers.empty() && closers.back().first == i) {
@@ -62,7 +59,7 @@ inline std::string spaced(const tok::TokenStream& s) {
       out += kOpen[static_cast<int>(t.delimiter())];
       closers.push_back({t.next(i), kClose[static_cast<int>(t.delimiter())]});
     } else {
-      out += t.raw() ? "r#" + t.text : t.text;
+      out += t.raw() ? "r#" + t.text : tok::String(t.text);
     }
   }
   while (!closers.empty()) {
@@ -74,13 +71,13 @@ inline std::string spaced(const tok::TokenStream& s) {
 }
 
 template <class T>
-std::string str(const T& v) {
+tok::String str(const T& v) {
   return spaced(tok::to_token_stream(v));
 }
-inline std::string str(const Fragment& f) { return spaced(f.tokens); }
+inline tok::String str(const Fragment& f) { return spaced(f.tokens); }
 
 // The text of `src` as tokens print it, for comparing against expected code.
-inline std::string code(std::string_view src) { return spaced(lex(src)); }
+inline tok::String code(tok::Str src) { return spaced(lex(src)); }
 
 // A model whose tokens carry real source positions, so that tests can tell
 // which span a token has, with the generator's parameters.
@@ -95,16 +92,16 @@ struct Spanned {
   const internals::ast::Container* operator->() const { return &*cont; }
 
   // "line:column" of a span, or "call site".
-  std::string where(tok::Span s) const {
+  tok::String where(tok::Span s) const {
     const tok::SourceRange* r = table.find(s);
     if (!r) return "call site";
-    return std::to_string(r->start.line) + ":" + std::to_string(r->start.column);
+    return tok::to_string(r->start.line) + ":" + tok::to_string(r->start.column);
   }
 
   // For every path of two or more segments in `out` that ends in `last`: the place
   // that all of its tokens carry ("mixed" when they differ).
-  tok::Vec<std::string> path_spans(const tok::TokenStream& out, std::string_view last) const {
-    tok::Vec<std::string> found;
+  tok::Vec<tok::String> path_spans(const tok::TokenStream& out, tok::Str last) const {
+    tok::Vec<tok::String> found;
     for (size_t i = 0; i < out.size(); ++i) {
       if (!out[i].is_ident(last)) continue;
       size_t b = i;
@@ -119,19 +116,18 @@ struct Spanned {
 };
 
 template <class Params>
-Spanned<Params> spanned_model(std::string_view src, internals::Derive derive) {
+Spanned<Params> spanned_model(tok::Str src, internals::Derive derive) {
   Spanned<Params> m;
   tok::LexResult lexed = tok::lex(src, m.table);
-  if (lexed.error) throw std::runtime_error("test input does not lex: " + lexed.error->message);
+  if (lexed.error) throw tok::InternalError("test input does not lex: " + lexed.error->message);
   syn::Result<syn::DeriveInput> parsed = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
-  if (!parsed) throw std::runtime_error("test input does not parse: " + parsed.error().message());
+  if (!parsed) throw tok::InternalError("test input does not parse: " + parsed.error().message());
   m.input = std::make_unique<syn::DeriveInput>(std::move(parsed.value()));
   Ctxt cx;
   m.cont = internals::ast::Container::from_ast(cx, *m.input, derive);
-  if (auto errors = cx.check()) throw std::runtime_error("test input has errors: " + errors->front().message());
+  if (auto errors = cx.check()) throw tok::InternalError("test input has errors: " + errors->front().message());
   m.params.emplace(*m.cont);
   return m;
 }
-
 
 }  // namespace vakto_derive::testing

@@ -2,8 +2,7 @@
 
 #include <exception>
 #include <new>
-#include <stdexcept>
-#include <string>
+#include "tokens/str.h"
 
 #include "bridge/codec.h"
 #include "lib.h"
@@ -28,10 +27,15 @@ tok::TokenStream echo_derive(const tok::TokenStream& input) {
   return out;
 }
 
+// A standard exception that is not ours.
+struct RequestedFailure : std::exception {
+  const char* what() const noexcept override { return "requested std exception"; }
+};
+
 [[noreturn]] void fail_on_request(const tok::TokenStream& input) {
-  std::string what = input.empty() ? "" : input[0].text;
+  tok::Str what = input.empty() ? "" : input[0].text.view();
   if (what == "internal") throw tok::InternalError("requested internal error");
-  if (what == "std") throw std::runtime_error("requested std exception");
+  if (what == "std") throw RequestedFailure();
   throw 42;
 }
 
@@ -48,7 +52,7 @@ tok::TokenStream run(uint32_t entry, tok::TokenStream input) {
     case kFail:
       fail_on_request(input);
   }
-  throw tok::InternalError("unknown bridge entry " + std::to_string(entry));
+  throw tok::InternalError("unknown bridge entry " + tok::to_string(entry));
 }
 
 uint32_t deliver(tok::Vec<uint8_t>* buf, uint32_t status, VaktoOut* out) {
@@ -60,7 +64,7 @@ uint32_t deliver(tok::Vec<uint8_t>* buf, uint32_t status, VaktoOut* out) {
 
 uint32_t fail(const char* message, VaktoOut* out) noexcept {
   try {
-    std::string m(message);
+    tok::String m(message);
     return deliver(new tok::Vec<uint8_t>(m.begin(), m.end()), kFailed, out);
   } catch (...) {
     // Out of memory even for the message: the host reports a generic failure.

@@ -23,7 +23,7 @@ Call call(uint32_t entry, const tok::Vec<uint8_t>& in) {
   return c;
 }
 
-std::string text(const Call& c) { return std::string(c.bytes.begin(), c.bytes.end()); }
+tok::String text(const Call& c) { return tok::String(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size()); }
 
 tok::TokenStream numbered(std::initializer_list<const char*> idents) {
   tok::TokenStream s;

@@ -28,7 +28,7 @@ class Reader {
   bool text(tok::Text& s) {
     uint32_t n;
     if (!u32(n) || static_cast<size_t>(end_ - p_) < n) return false;
-    s.assign(std::string_view(reinterpret_cast<const char*>(p_), n));
+    s.assign(tok::Str(reinterpret_cast<const char*>(p_), n));
     p_ += n;
     return true;
   }
@@ -46,7 +46,7 @@ void put_u32(tok::Vec<uint8_t>& out, uint32_t v) {
   out.push_back(uint8_t(v >> 24));
 }
 
-void put_text(tok::Vec<uint8_t>& out, std::string_view s) {
+void put_text(tok::Vec<uint8_t>& out, tok::Str s) {
   if (s.size() > std::numeric_limits<uint32_t>::max()) throw tok::InternalError("token text too long for the bridge");
   put_u32(out, static_cast<uint32_t>(s.size()));
   out.insert(out.end(), s.begin(), s.end());
@@ -107,7 +107,7 @@ Decoded decode_input(const uint8_t* data, size_t len) {
   uint32_t next_span = 1;
   size_t record = 0;
   auto fail = [&](const char* what) {
-    d.error = std::string(what) + " in the record at byte " + std::to_string(record);
+    d.error = tok::String(what) + " in the record at byte " + tok::to_string(record);
     return d;
   };
   while (!r.done()) {
@@ -137,7 +137,7 @@ Decoded decode_input(const uint8_t* data, size_t len) {
         t.kind = tok::Kind::Punct;
         t.sub = static_cast<uint8_t>(tag == kJoint ? tok::Spacing::Joint : tok::Spacing::Alone);
         const char c = static_cast<char>(ch);
-        t.text.assign(std::string_view(&c, 1));
+        t.text.assign(tok::Str(&c, 1));
         break;
       }
       case kLiteral:
@@ -202,11 +202,11 @@ struct Writer {
     p[3] = uint8_t(v >> 24);
     p += 4;
   }
-  void bytes(std::string_view s) {
+  void bytes(tok::Str s) {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     p += s.size();
   }
-  void text(std::string_view s) {
+  void text(tok::Str s) {
     u32(static_cast<uint32_t>(s.size()));
     bytes(s);
   }

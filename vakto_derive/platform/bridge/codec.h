@@ -22,7 +22,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "tokens/token.h"
 #include "tokens/vec.h"
@@ -42,7 +41,7 @@ enum Tag : uint8_t {
 
 struct Decoded {
   tok::TokenStream stream;
-  std::string error;  // non-empty: the buffer is malformed, `stream` is unusable
+  tok::String error;  // non-empty: the buffer is malformed, `stream` is unusable
 };
 
 // Never throws on bad input (only on memory exhaustion); every read is

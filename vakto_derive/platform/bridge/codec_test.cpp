@@ -35,7 +35,7 @@ tok::TokenStream sample() {
   s.push_punct(':', Spacing::Joint, Span{id++});
   s.push_punct(':', Spacing::Alone, Span{id++});
   s.close_group(brace);
-  s.push_literal(std::string("\"nul\0inside\"", 12), tok::LitKind::Str, Span{id++});
+  s.push_literal(tok::String("\"nul\0inside\"", 12), tok::LitKind::Str, Span{id++});
   return s;
 }
 
@@ -65,8 +65,8 @@ TEST(BridgeCodec, OutputCarriesSpanIdsAndCloseRecords) {
 
 // Output records in short: `"text"` for a run, `i7 x`, `p7 ,`, `j7 :`,
 // `l7 5`, `{7` ... `}` for the others.
-std::string records(const tok::Vec<uint8_t>& b) {
-  std::string out;
+tok::String records(const tok::Vec<uint8_t>& b) {
+  tok::String out;
   auto u32 = [&](size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24; };
   for (size_t at = 0; at < b.size();) {
     if (!out.empty()) out += ' ';
@@ -77,11 +77,11 @@ std::string records(const tok::Vec<uint8_t>& b) {
     }
     if (tag == kText) {
       uint32_t n = u32(at);
-      out += '"' + std::string(b.begin() + at + 4, b.begin() + at + 4 + n) + '"';
+      out += '"' + tok::String(reinterpret_cast<const char*>(b.data()) + at + 4, n) + '"';
       at += 4 + n;
       continue;
     }
-    std::string id = std::to_string(u32(at));
+    tok::String id = tok::to_string(u32(at));
     at += 4;
     if (tag >= kGroup && tag < kGroup + 4) {
       out += "{" + id;
@@ -89,7 +89,7 @@ std::string records(const tok::Vec<uint8_t>& b) {
       out += (tag == kJoint ? "j" : "p") + id + " " + char(b[at++]);
     } else {
       uint32_t n = u32(at);
-      out += (tag == kLiteral ? "l" : "i") + id + " " + std::string(b.begin() + at + 4, b.begin() + at + 4 + n);
+      out += (tag == kLiteral ? "l" : "i") + id + " " + tok::String(reinterpret_cast<const char*>(b.data()) + at + 4, n);
       at += 4 + n;
     }
   }

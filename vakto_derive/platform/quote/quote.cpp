@@ -3,7 +3,6 @@
 #include "tokens/literal.h"
 
 #include <cstring>
-#include <string>
 
 namespace quote {
 
@@ -67,11 +66,11 @@ class Env {
 };
 static_assert(std::is_trivially_copyable_v<Value>);
 
-[[noreturn]] void throw_malformed(std::string_view src, Fault f, size_t at) {
-  size_t to = std::min(at + 40, src.size());
-  at = std::min(at, src.size());
-  throw tok::InternalError("quote: malformed template (" + std::string(fault_text(f)) + ") at offset " +
-                           std::to_string(at) + ": `" + std::string(src.substr(at, to - at)) +
+[[noreturn]] void throw_malformed(tok::Str src, Fault f, size_t at) {
+  if (at > src.size()) at = src.size();
+  const size_t to = src.size() - at > 40 ? at + 40 : src.size();
+  throw tok::InternalError("quote: malformed template (" + tok::String(fault_text(f)) + ") at offset " +
+                           tok::to_string(at) + ": `" + tok::String(src.substr(at, to - at)) +
                            (at + 40 < src.size() ? "...`" : "`"));
 }
 
@@ -84,20 +83,20 @@ class Expander {
     if (n > kMaxArgs) throw tok::InternalError("quote: more than 64 bindings");
     for (size_t i = 0; i < n; ++i)
       for (size_t j = 0; j < i; ++j)
-        if (a[i].name == a[j].name) throw tok::InternalError("quote: `#" + std::string(a[i].name) + "` is bound twice");
+        if (a[i].name == a[j].name) throw tok::InternalError("quote: `#" + tok::String(a[i].name) + "` is bound twice");
     // Every placeholder is bound to one argument, and every argument used.
     const size_t slots = t.names().size();
     uint64_t used = 0;
     for (size_t s = 0; s < slots; ++s) {
       size_t i = 0;
       while (i < n && a[i].name != names_[s]) ++i;
-      if (i == n) throw tok::InternalError("quote: placeholder `#" + std::string(names_[s]) + "` is not bound");
+      if (i == n) throw tok::InternalError("quote: placeholder `#" + tok::String(names_[s]) + "` is not bound");
       used |= uint64_t{1} << i;
       std::memcpy(static_cast<void*>(env_ + s), &a[i].value, sizeof(Value));
     }
     for (size_t i = 0; i < n; ++i)
       if (!(used >> i & 1))
-        throw tok::InternalError("quote: `#" + std::string(a[i].name) + "` is bound but not used by the template");
+        throw tok::InternalError("quote: `#" + tok::String(a[i].name) + "` is bound but not used by the template");
     slots_ = slots;
   }
 
@@ -107,7 +106,7 @@ class Expander {
   }
 
  private:
-  std::string_view text(const detail::Op& o) const { return t_.text().substr(o.begin, o.end - o.begin); }
+  tok::Str text(const detail::Op& o) const { return t_.text().substr(o.begin, o.end - o.begin); }
   tok::Text token_text(const detail::Op& o) const {
     return t_.lasting() ? tok::Text::borrowed(text(o)) : tok::Text(text(o));
   }
@@ -144,7 +143,7 @@ class Expander {
         }
         case Lx::Placeholder:
           if (env[o.slot].is_list())
-            throw tok::InternalError("quote: list `#" + std::string(names_[o.slot]) + "` used outside a repetition");
+            throw tok::InternalError("quote: list `#" + tok::String(names_[o.slot]) + "` used outside a repetition");
           env[o.slot].print(out_);
           break;
         case Lx::RepOpen:
@@ -163,7 +162,7 @@ class Expander {
     for (size_t s = 0; s < slots_; ++s)
       if ((o.lists >> s & 1) && env[s].is_list()) lists |= uint64_t{1} << s;
     if (!lists)
-      throw tok::InternalError("quote: repetition `" + std::string(text(o)) + "` uses no list");
+      throw tok::InternalError("quote: repetition `" + tok::String(text(o)) + "` uses no list");
 
     size_t len = 0, first = slots_;
     for (size_t s = 0; s < slots_; ++s) {
@@ -173,8 +172,8 @@ class Expander {
         first = s;
         len = n;
       } else if (n != len) {
-        throw tok::InternalError("quote: lists `#" + std::string(names_[first]) + "` (" + std::to_string(len) +
-                                 " elements) and `#" + std::string(names_[s]) + "` (" + std::to_string(n) +
+        throw tok::InternalError("quote: lists `#" + tok::String(names_[first]) + "` (" + tok::to_string(len) +
+                                 " elements) and `#" + tok::String(names_[s]) + "` (" + tok::to_string(n) +
                                  " elements) differ in length in one repetition");
       }
     }
@@ -193,7 +192,7 @@ class Expander {
   const detail::Op* ops_;
   tok::Span span_;
   tok::TokenStream& out_;
-  const std::string_view* names_;
+  const tok::Str* names_;
   size_t slots_ = 0;
   alignas(Value) unsigned char raw_[kMaxArgs * sizeof(Value)];
   Value* env_ = reinterpret_cast<Value*>(raw_);
@@ -202,21 +201,21 @@ class Expander {
 bool ident_start(unsigned char c) { return detail::is_ident_start(static_cast<char>(c)) || c >= 0x80; }
 bool ident_continue(unsigned char c) { return detail::is_ident_continue(static_cast<char>(c)) || c >= 0x80; }
 
-void check_ident(std::string_view name, std::string_view what) {
+void check_ident(tok::Str name, tok::Str what) {
   bool ok = !name.empty() && ident_start(static_cast<unsigned char>(name[0]));
   for (size_t i = 1; ok && i < name.size(); ++i) ok = ident_continue(static_cast<unsigned char>(name[i]));
-  if (!ok) throw tok::InternalError("quote::ident: `" + std::string(what) + "` is not an identifier");
+  if (!ok) throw tok::InternalError("quote::ident: `" + tok::String(what) + "` is not an identifier");
 }
 
 tok::Literal int_literal(uint64_t v, const char* suffix, tok::Span span) {
-  return tok::Literal{std::to_string(v) + suffix, tok::LitKind::Int, span};
+  return tok::Literal{tok::to_string(v) + suffix, tok::LitKind::Int, span};
 }
 
 }  // namespace
 
 namespace detail {
 
-Lexed::Lexed(std::string_view text, bool lasting) : text_(text), lasting_(lasting) {
+Lexed::Lexed(tok::Str text, bool lasting) : text_(text), lasting_(lasting) {
   Check c = check(text);
   if (c.fault != Fault::None) throw_malformed(text, c.fault, c.at);
   ops_.reserve(text.size() / 3 + 4);
@@ -246,7 +245,7 @@ uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
         if (l.ch != close) throw_malformed(text_, Fault::Unbalanced, l.begin);
         return l.next;
       case Lx::Placeholder: {
-        std::string_view name = text_.substr(l.begin, l.end - l.begin);
+        tok::Str name = text_.substr(l.begin, l.end - l.begin);
         size_t s = 0;
         while (s < names_.size() && names_[s] != name) ++s;
         if (s == names_.size()) names_.push_back(name);
@@ -264,7 +263,7 @@ uint32_t Lexed::build(uint32_t p, char close, size_t depth) {
         if (l.kind == Lx::RepOpen) {
           char sep = 0;
           size_t tail = repetition_tail(text_, after, sep);
-          if (tail == std::string_view::npos) throw_malformed(text_, Fault::BadRepetition, l.begin);
+          if (tail == tok::Str::npos) throw_malformed(text_, Fault::BadRepetition, l.begin);
           g.ch = sep;
           g.end = static_cast<uint32_t>(tail);
           for (size_t j = at + 1; j < ops_.size(); ++j)
@@ -313,15 +312,15 @@ tok::TokenStream expand_new(Site& site, tok::Span span, Template t, Args args) {
 
 }  // namespace detail
 
-tok::Ident ident(std::string_view name, tok::Span span) {
+tok::Ident ident(tok::Str name, tok::Span span) {
   bool raw = name.size() > 2 && name.substr(0, 2) == "r#";
   check_ident(raw ? name.substr(2) : name, name);
-  return tok::Ident{std::string(raw ? name.substr(2) : name), raw, span};
+  return tok::Ident{tok::String(raw ? name.substr(2) : name), raw, span};
 }
 
-tok::Ident ident(std::string_view prefix, uint64_t i, tok::Span span) {
+tok::Ident ident(tok::Str prefix, uint64_t i, tok::Span span) {
   check_ident(prefix, prefix);
-  return tok::Ident{std::string(prefix) + std::to_string(i), false, span};
+  return tok::Ident{tok::String(prefix) + tok::to_string(i), false, span};
 }
 
 tok::Literal lit_u32(uint32_t v, tok::Span span) { return int_literal(v, "u32", span); }
@@ -329,11 +328,11 @@ tok::Literal lit_usize(uint64_t v, tok::Span span) { return int_literal(v, "usiz
 tok::Literal lit_u64(uint64_t v, tok::Span span) { return int_literal(v, "u64", span); }
 tok::Literal lit_unsuffixed(uint64_t v, tok::Span span) { return int_literal(v, "", span); }
 
-tok::Literal lit_str(std::string_view value, tok::Span span) {
+tok::Literal lit_str(tok::Str value, tok::Span span) {
   return tok::Literal{tok::quote_string(value), tok::LitKind::Str, span};
 }
 
-tok::Literal lit_byte_str(std::string_view value, tok::Span span) {
+tok::Literal lit_byte_str(tok::Str value, tok::Span span) {
   return tok::Literal{tok::quote_byte_string(value), tok::LitKind::ByteStr, span};
 }
 

@@ -34,7 +34,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string_view>
 #include <type_traits>
 
 #include "tokens/opt.h"
@@ -120,7 +119,7 @@ template <Bindable T>
 [[gnu::always_inline]] inline Value::Value(const T& v) : obj_(&v), vt_(&detail::vtable_of<T>) {}
 
 struct Arg {
-  std::string_view name;  // without `#`
+  tok::Str name;  // without `#`
   Value value;
 };
 using Args = std::initializer_list<Arg>;
@@ -156,7 +155,7 @@ constexpr uint8_t class_of_char(unsigned char c) {
   if (c == ' ' || c == '\n' || c == '\t' || c == '\r') return kSpace;
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') return kIdentStart | kIdentContinue;
   if (c >= '0' && c <= '9') return kDigit | kIdentContinue;
-  for (char p : std::string_view("=<>!~+-*/%^&|@.,;:#$?'"))
+  for (char p : tok::Str("=<>!~+-*/%^&|@.,;:#$?'"))
     if (c == static_cast<unsigned char>(p)) return kPunct;
   return 0;
 }
@@ -179,13 +178,13 @@ constexpr bool is_punct(char c) { return has(c, kPunct); }
 // Whether the punctuation at `p` is emitted as a punctuation token that a
 // preceding one joins: not an apostrophe, nor a `#` that opens a
 // placeholder or repetition.
-constexpr bool joins(std::string_view s, size_t p) {
+constexpr bool joins(tok::Str s, size_t p) {
   if (p >= s.size() || !is_punct(s[p]) || s[p] == '\'') return false;
   if (s[p] == '#' && p + 1 < s.size() && (is_ident_start(s[p + 1]) || s[p + 1] == '(')) return false;
   return true;
 }
 
-constexpr size_t skip_ident(std::string_view s, size_t p) {
+constexpr size_t skip_ident(tok::Str s, size_t p) {
   while (p < s.size() && is_ident_continue(s[p])) ++p;
   return p;
 }
@@ -209,29 +208,29 @@ constexpr Lexeme literal(size_t b, size_t e, tok::LitKind k) {
 
 // A quoted body starting at the opening quote `q` at `p`; returns the
 // position past the closing quote, or npos.
-constexpr size_t skip_quoted(std::string_view s, size_t p, char q) {
+constexpr size_t skip_quoted(tok::Str s, size_t p, char q) {
   for (++p; p < s.size(); ++p) {
     if (s[p] == '\\') ++p;
     else if (s[p] == q) return p + 1;
   }
-  return std::string_view::npos;
+  return tok::Str::npos;
 }
 
 // `"..."###` after `r`: `p` at the first `#` or quote.
-constexpr size_t skip_raw(std::string_view s, size_t p) {
+constexpr size_t skip_raw(tok::Str s, size_t p) {
   size_t hashes = 0;
   while (p < s.size() && s[p] == '#') ++hashes, ++p;
-  if (p >= s.size() || s[p] != '"') return std::string_view::npos;
+  if (p >= s.size() || s[p] != '"') return tok::Str::npos;
   for (++p; p < s.size(); ++p) {
     if (s[p] != '"') continue;
     size_t n = 0;
     while (n < hashes && p + 1 + n < s.size() && s[p + 1 + n] == '#') ++n;
     if (n == hashes) return p + 1 + n;
   }
-  return std::string_view::npos;
+  return tok::Str::npos;
 }
 
-constexpr Lexeme number(std::string_view s, size_t b) {
+constexpr Lexeme number(tok::Str s, size_t b) {
   size_t p = b;
   bool is_float = false;
   if (s[p] == '0' && p + 1 < s.size() && (s[p + 1] == 'x' || s[p + 1] == 'o' || s[p + 1] == 'b')) {
@@ -260,7 +259,7 @@ constexpr Lexeme number(std::string_view s, size_t b) {
   return literal(b, e, is_float ? tok::LitKind::Float : tok::LitKind::Int);
 }
 
-constexpr Lexeme lex_one(std::string_view s, size_t p) {
+constexpr Lexeme lex_one(tok::Str s, size_t p) {
   while (p < s.size() && is_space(s[p])) ++p;
   Lexeme l;
   l.begin = l.end = l.next = static_cast<uint32_t>(p);
@@ -276,13 +275,13 @@ constexpr Lexeme lex_one(std::string_view s, size_t p) {
   if (is_ident_start(c)) {
     size_t e = skip_ident(s, p);
     if (e - p > 2 || e >= s.size() || (s[e] != '"' && s[e] != '#' && s[e] != '\'')) return at(l, Lx::Ident, p, e, e);
-    std::string_view id = s.substr(p, e - p);
+    tok::Str id = s.substr(p, e - p);
     bool str_prefix = id == "b" || id == "c" || id == "r" || id == "br" || id == "cr";
     if (str_prefix && (s[e] == '"' || (s[e] == '#' && id.back() == 'r' && e + 1 < s.size() &&
                                        (s[e + 1] == '"' || s[e + 1] == '#')))) {
       bool raw = id.back() == 'r';
       size_t q = raw ? skip_raw(s, e) : skip_quoted(s, e, '"');
-      if (q == std::string_view::npos) return fail(Fault::UnterminatedLiteral, p);
+      if (q == tok::Str::npos) return fail(Fault::UnterminatedLiteral, p);
       tok::LitKind k = id[0] == 'b' ? (raw ? tok::LitKind::RawByteStr : tok::LitKind::ByteStr)
                        : id[0] == 'c' ? (raw ? tok::LitKind::RawCStr : tok::LitKind::CStr)
                                       : tok::LitKind::RawStr;
@@ -290,7 +289,7 @@ constexpr Lexeme lex_one(std::string_view s, size_t p) {
     }
     if (id == "b" && e < s.size() && s[e] == '\'') {
       size_t q = skip_quoted(s, e, '\'');
-      if (q == std::string_view::npos) return fail(Fault::UnterminatedLiteral, p);
+      if (q == tok::Str::npos) return fail(Fault::UnterminatedLiteral, p);
       return literal(p, skip_ident(s, q), tok::LitKind::Byte);
     }
     if (id == "r" && e + 1 < s.size() && s[e] == '#' && is_ident_start(s[e + 1])) {
@@ -302,14 +301,14 @@ constexpr Lexeme lex_one(std::string_view s, size_t p) {
   if (is_digit(c)) return number(s, p);
   if (c == '"') {
     size_t q = skip_quoted(s, p, '"');
-    if (q == std::string_view::npos) return fail(Fault::UnterminatedLiteral, p);
+    if (q == tok::Str::npos) return fail(Fault::UnterminatedLiteral, p);
     return literal(p, skip_ident(s, q), tok::LitKind::Str);
   }
   if (c == '\'') {
     // `'x'` and `'\n'` are characters, `'a` a lifetime.
     if (p + 1 < s.size() && s[p + 1] == '\\') {
       size_t q = skip_quoted(s, p, '\'');
-      if (q == std::string_view::npos) return fail(Fault::UnterminatedLiteral, p);
+      if (q == tok::Str::npos) return fail(Fault::UnterminatedLiteral, p);
       return literal(p, skip_ident(s, q), tok::LitKind::Char);
     }
     size_t cp = p + 1;  // one code point
@@ -355,7 +354,7 @@ constexpr char closer_of(char open) { return open == '(' ? ')' : open == '[' ? '
 
 // After the `)` of a repetition: `*` or one separator punctuation and `*`.
 // Sets `sep` (0 for none) and returns the position past `*`, or npos.
-constexpr size_t repetition_tail(std::string_view s, size_t p, char& sep) {
+constexpr size_t repetition_tail(tok::Str s, size_t p, char& sep) {
   while (p < s.size() && is_space(s[p])) ++p;
   sep = 0;
   if (p < s.size() && s[p] == '*') return p + 1;
@@ -363,7 +362,7 @@ constexpr size_t repetition_tail(std::string_view s, size_t p, char& sep) {
     sep = s[p];
     return p + 2;
   }
-  return std::string_view::npos;
+  return tok::Str::npos;
 }
 
 inline constexpr size_t kMaxDepth = tok::kMaxNesting;
@@ -376,7 +375,7 @@ struct Check {
 // Delimiters, literals and repetition syntax of a whole template. Walks
 // characters and leaves only literals and lifetimes to lex_one: this runs
 // in the compiler's constant evaluator for every template literal.
-constexpr Check check(std::string_view s) {
+constexpr Check check(tok::Str s) {
   // Plain pointer and table reads: each call the evaluator makes is costly.
   const char* d = s.data();
   const size_t n = s.size();
@@ -427,7 +426,7 @@ constexpr Check check(std::string_view s) {
       char sep = 0;
       if (c != ')') return {Fault::Unbalanced, p};
       size_t t = repetition_tail(s, p + 1, sep);
-      if (t == std::string_view::npos) return {Fault::BadRepetition, p};
+      if (t == tok::Str::npos) return {Fault::BadRepetition, p};
       p = t;
       continue;
     }
@@ -447,7 +446,7 @@ void template_has_an_unclosed_delimiter();
 void template_repetition_needs_star_or_separator_star();
 void template_is_nested_too_deeply();
 
-consteval void require_valid(std::string_view s) {
+consteval void require_valid(tok::Str s) {
   switch (check(s).fault) {
     case Fault::None: break;
     case Fault::BadChar: template_has_a_bad_character(); break;
@@ -467,14 +466,14 @@ class Template {
  public:
   consteval Template(const char* s) : text_(s), literal_(true) { detail::require_valid(text_); }
   // Text known only at run time; faults surface when it is expanded.
-  static Template dynamic(std::string_view s) { return Template(s, 0); }
-  std::string_view text() const { return text_; }
+  static Template dynamic(tok::Str s) { return Template(s, 0); }
+  tok::Str text() const { return text_; }
   // Text with static storage, the same at every expansion from one call.
   bool literal() const { return literal_; }
 
  private:
-  constexpr Template(std::string_view s, int) : text_(s), literal_(false) {}
-  std::string_view text_;
+  constexpr Template(tok::Str s, int) : text_(s), literal_(false) {}
+  tok::Str text_;
   bool literal_;
 };
 
@@ -498,18 +497,18 @@ struct Op {
 class Lexed {
  public:
   // `lasting`: the text outlives every stream, so tokens may borrow it.
-  explicit Lexed(std::string_view text, bool lasting = false);
-  std::string_view text() const { return text_; }
+  explicit Lexed(tok::Str text, bool lasting = false);
+  tok::Str text() const { return text_; }
   bool lasting() const { return lasting_; }
   const tok::Vec<Op>& ops() const { return ops_; }
-  const tok::Vec<std::string_view>& names() const { return names_; }
+  const tok::Vec<tok::Str>& names() const { return names_; }
 
  private:
   uint32_t build(uint32_t p, char close, size_t depth);
-  std::string_view text_;
+  tok::Str text_;
   bool lasting_;
   tok::Vec<Op> ops_;
-  tok::Vec<std::string_view> names_;
+  tok::Vec<tok::Str> names_;
 };
 
 void expand(const Lexed& t, tok::Span span, tok::TokenStream& out, Args args);
@@ -552,17 +551,17 @@ template <class Site = decltype([] {})>
 
 // From text; `r#name` gives a raw identifier. Throws on anything else
 // than an identifier.
-tok::Ident ident(std::string_view name, tok::Span span = {});
+tok::Ident ident(tok::Str name, tok::Span span = {});
 // `prefix` followed by `i` in decimal: ident("__field", 0) is `__field0`.
-tok::Ident ident(std::string_view prefix, uint64_t i, tok::Span span = {});
+tok::Ident ident(tok::Str prefix, uint64_t i, tok::Span span = {});
 
 tok::Literal lit_u32(uint32_t v, tok::Span span = {});      // `3u32`
 tok::Literal lit_usize(uint64_t v, tok::Span span = {});    // `3usize`
 tok::Literal lit_u64(uint64_t v, tok::Span span = {});      // `3u64`
 tok::Literal lit_unsuffixed(uint64_t v, tok::Span span = {});  // `3`
 // A string literal holding `value`.
-tok::Literal lit_str(std::string_view value, tok::Span span = {});
+tok::Literal lit_str(tok::Str value, tok::Span span = {});
 // A byte-string literal holding the bytes of `value`.
-tok::Literal lit_byte_str(std::string_view value, tok::Span span = {});
+tok::Literal lit_byte_str(tok::Str value, tok::Span span = {});
 
 }  // namespace quote

@@ -14,7 +14,7 @@ namespace qt {
 
 // A printable value of some other module, found through ADL.
 struct Thing {
-  std::string name;
+  tok::String name;
 };
 void to_tokens(const Thing& t, tok::TokenStream& out) {
   out.push_ident(t.name, tok::Span{9});
@@ -32,7 +32,7 @@ using tok::Spacing;
 using tok::Span;
 using tok::TokenStream;
 
-std::string str(const TokenStream& s) { return tok::to_string(s); }
+tok::String str(const TokenStream& s) { return tok::to_string(s); }
 
 tok::Vec<uint32_t> spans(const TokenStream& s) {
   tok::Vec<uint32_t> out;
@@ -46,7 +46,7 @@ TokenStream idents(std::initializer_list<const char*> names, Span span = {}) {
   return s;
 }
 
-std::string message_of(const std::function<void()>& f) {
+tok::String message_of(const std::function<void()>& f) {
   try {
     f();
   } catch (const tok::InternalError& e) {
@@ -98,10 +98,10 @@ TEST(Quote, PunctuationSpacing) {
   };
   TokenStream v = idents({"v"});
   for (const Case& c : cases) {
-    std::string tmpl = c.tmpl;
-    TokenStream ts = tmpl.find("#v") != std::string::npos ? quote(Template::dynamic(tmpl), {{"v", v}})
+    tok::String tmpl = c.tmpl;
+    TokenStream ts = tmpl.find("#v") != tok::String::npos ? quote(Template::dynamic(tmpl), {{"v", v}})
                                                           : quote(Template::dynamic(tmpl));
-    std::string got;
+    tok::String got;
     for (const tok::Token& t : ts.tokens()) {
       if (!got.empty()) got += ' ';
       got += t.is_group() ? "[]" : t.text;
@@ -259,7 +259,7 @@ TEST(Quote, MisuseThrowsNamingThePlaceholder) {
       // A flat list belongs to the outer repetition, leaving the inner one none.
       {[&] { quote("#(#two #(#one)*)*", {{"two", two}, {"one", one}}); }, "repetition `#(#one)*` uses no list"},
   };
-  for (const Case& c : cases) EXPECT_NE(message_of(c.run).find(c.needle), std::string::npos) << message_of(c.run);
+  for (const Case& c : cases) EXPECT_NE(message_of(c.run).find(c.needle), tok::String::npos) << message_of(c.run);
   // A binding inside a repetition of no element still counts as used.
   tok::Vec<tok::Ident> empty;
   EXPECT_TRUE(quote("#(#empty #one)*", {{"empty", empty}, {"one", one}}).empty());
@@ -286,7 +286,7 @@ TEST(Quote, MalformedTemplatesThrowAtRunTimeAndFailToCompile) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(quote::detail::check(c.tmpl).fault, c.fault) << c.tmpl;
-    EXPECT_NE(message_of([&] { quote(Template::dynamic(c.tmpl)); }).find("malformed template"), std::string::npos)
+    EXPECT_NE(message_of([&] { quote(Template::dynamic(c.tmpl)); }).find("malformed template"), tok::String::npos)
         << c.tmpl;
   }
   // The same check runs while compiling a template literal.
@@ -294,9 +294,9 @@ TEST(Quote, MalformedTemplatesThrowAtRunTimeAndFailToCompile) {
   static_assert(quote::detail::check("a { b ]").fault == Fault::Unbalanced);
   static_assert(quote::detail::check("#(#b),").fault == Fault::BadRepetition);
   // Deep nesting is refused, not recursed into.
-  std::string deep(10000, '(');
-  deep += std::string(10000, ')');
-  EXPECT_NE(message_of([&] { quote(Template::dynamic(deep)); }).find("nested too deeply"), std::string::npos);
+  tok::String deep(10000, '(');
+  deep += tok::String(10000, ')');
+  EXPECT_NE(message_of([&] { quote(Template::dynamic(deep)); }).find("nested too deeply"), tok::String::npos);
 }
 
 TEST(Quote, TokenHelpers) {

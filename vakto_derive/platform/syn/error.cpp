@@ -8,8 +8,8 @@ const char kHex[] = "0123456789abcdef";
 
 // A normal string literal for `s`: UTF-8 passes through, control
 // characters become escapes, so the literal always lexes back to `s`.
-std::string quote(std::string_view s) {
-  std::string out;
+tok::String quote(tok::Str s) {
+  tok::String out;
   out.reserve(s.size() + 2);
   out.push_back('"');
   for (unsigned char ch : s) {
@@ -37,19 +37,19 @@ std::string quote(std::string_view s) {
 
 }  // namespace
 
-Error Error::new_at(Span span, std::string message) {
+Error Error::new_at(Span span, tok::String message) {
   Error e;
   e.messages.push_back(ErrorMessage{span, span, std::move(message)});
   return e;
 }
 
-Error Error::new_spanned(const TokenStream& tokens, std::string message) {
+Error Error::new_spanned(const TokenStream& tokens, tok::String message) {
   Error e;
   e.messages.push_back(ErrorMessage{tokens.first_span(), tokens.last_span(), std::move(message)});
   return e;
 }
 
-const std::string& Error::message() const {
+const tok::String& Error::message() const {
   if (messages.empty()) throw tok::InternalError("syn::Error without a message");
   return messages.front().message;
 }

@@ -9,7 +9,7 @@ namespace {
 using tok::Delimiter;
 using tok::Spacing;
 
-SharedTokens lex(std::string_view text) {
+SharedTokens lex(tok::Str text) {
   tok::SpanTable table;
   return share(tok::lex(text, table).stream);
 }
@@ -60,7 +60,7 @@ TEST(SynError, CompileErrorTokens) {
   ASSERT_FALSE(back.error);
   Lit l;
   l.kind = Lit::Kind::Str;
-  l.token = tok::Literal{out[3].text, tok::LitKind::Str, {}};
+  l.token = tok::Literal{tok::String(out[3].text), tok::LitKind::Str, {}};
   EXPECT_EQ(l.value(), "bad \"thing\" \\ here\n");
 
   Error empty = Error::new_spanned(TokenStream{}, "m");

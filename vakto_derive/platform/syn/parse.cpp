@@ -6,7 +6,7 @@ namespace syn {
 
 namespace parse_internal {
 
-bool is_strict_keyword(std::string_view s) {
+bool is_strict_keyword(tok::Str s) {
   // By first letter: most identifiers are decided by one comparison or none.
   if (s.size() < 2 || s.size() > 8) return false;
   switch (s[0]) {
@@ -109,11 +109,11 @@ tok::Opt<Lit> Parser::try_parse_lit(Cur& c) const {
   if (!x) return tok::none;
   Lit l;
   if (x->is_literal()) {
-    l.token = tok::Literal{x->text, x->lit_kind(), x->span};
+    l.token = tok::Literal{tok::String(x->text), x->lit_kind(), x->span};
     bump(c);
   } else if (x->is_ident("true") || x->is_ident("false")) {
     l.kind = Lit::Kind::Bool;
-    l.token = tok::Literal{x->text, tok::LitKind::Err, x->span};
+    l.token = tok::Literal{tok::String(x->text), tok::LitKind::Err, x->span};
     bump(c);
     return l;
   } else if (x->is_punct('-')) {

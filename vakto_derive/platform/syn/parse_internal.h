@@ -5,9 +5,6 @@
 // point as an internal exception and comes out as a `Result` error.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "syn/syn.h"
 #include "tokens/opt.h"
 #include "tokens/vec.h"
@@ -34,10 +31,10 @@ struct Cur {
   bool at_end() const { return pos >= end; }
 };
 
-bool is_strict_keyword(std::string_view s);
+bool is_strict_keyword(tok::Str s);
 
 // Keywords that may start or be a path segment.
-inline bool is_path_keyword(std::string_view s) {
+inline bool is_path_keyword(tok::Str s) {
   return s == "self" || s == "Self" || s == "super" || s == "crate";
 }
 
@@ -72,7 +69,7 @@ class Parser {
     const Token* x = tk(c);
     return x && x->is_punct(ch);
   }
-  bool is_kw(const Cur& c, std::string_view s) const {
+  bool is_kw(const Cur& c, tok::Str s) const {
     const Token* x = tk(c);
     return x && x->is_ident(s);
   }
@@ -145,13 +142,13 @@ class Parser {
     if (c.group != npos) return t_[c.group].span;
     return src_->last_span();
   }
-  [[noreturn]] void fail(const Cur& c, std::string msg) const { throw Fail{Error::new_at(here(c), std::move(msg))}; }
-  [[noreturn]] void expected(const Cur& c, std::string_view what) const {
-    if (c.at_end()) fail(c, "unexpected end of input, expected " + std::string(what));
-    fail(c, "expected " + std::string(what));
+  [[noreturn]] void fail(const Cur& c, tok::String msg) const { throw Fail{Error::new_at(here(c), std::move(msg))}; }
+  [[noreturn]] void expected(const Cur& c, tok::Str what) const {
+    if (c.at_end()) fail(c, "unexpected end of input, expected " + tok::String(what));
+    fail(c, "expected " + tok::String(what));
   }
   void expect_p(Cur& c, char ch) const {
-    if (!is_p(c, ch)) expected(c, std::string("`") + ch + "`");
+    if (!is_p(c, ch)) expected(c, tok::String("`") + ch + "`");
     bump(c);
   }
   void expect_end(const Cur& c) const {
@@ -169,7 +166,7 @@ class Parser {
     ~Depth() { --d; }
   };
 
-  Ident ident_of(const Token& x) const { return Ident{x.text, x.raw(), x.span}; }
+  Ident ident_of(const Token& x) const { return Ident{tok::String(x.text), x.raw(), x.span}; }
   static tok::Punct punct_of(const Token& x) { return tok::Punct{x.text[0], x.spacing(), x.span}; }
 
   // Identifier: IDENT, not a keyword (raw identifiers always)

@@ -13,7 +13,7 @@ using tok::Delimiter;
 using tok::Spacing;
 
 // Lexes with a fresh span per token, so that span mix-ups show.
-SharedTokens lex(std::string_view text) {
+SharedTokens lex(tok::Str text) {
   tok::SpanTable table;
   tok::LexResult r = tok::lex(text, table);
   if (r.error) ADD_FAILURE() << "lex error in: " << text << ": " << r.error->message;
@@ -32,11 +32,11 @@ TokenStream sub(const TokenStream& s, size_t from, size_t to) {
 }
 
 // The text of the token that carries `span`, or "<end>" for the call site.
-std::string token_at(const TokenStream& s, Span span) {
+tok::String token_at(const TokenStream& s, Span span) {
   if (span.is_call_site()) return "<call site>";
   for (const auto& t : s.tokens()) {
     if (t.span == span) {
-      if (!t.is_group()) return t.text;
+      if (!t.is_group()) return tok::String(t.text);
       switch (t.delimiter()) {
         case Delimiter::Parenthesis: return "()";
         case Delimiter::Brace: return "{}";
@@ -290,7 +290,7 @@ TEST(SynParse, InvisibleGroups) {
 // `vis` and `meta` fragments of a macro arrive in invisible groups too:
 // `#[$m] $v struct S($v $t);` with $m = `vakto(rename = "x")`, $v = `pub(crate)`.
 TEST(SynParse, InvisibleVisibilityAndMeta) {
-  auto wrap = [](TokenStream& s, std::string_view text, uint32_t span) {
+  auto wrap = [](TokenStream& s, tok::Str text, uint32_t span) {
     size_t g = s.open_group(Delimiter::None, Span{span});
     tok::LexResult r = tok::lex(text, Span{span});
     s.append(r.stream);
@@ -453,7 +453,7 @@ TEST(SynParse, EntryPointsConsumeEverything) {
 // stack; inputs just within it still parse.
 TEST(SynParse, DeepNestingFails) {
   auto nested = [](int depth, const char* open, const char* close) {
-    std::string s = "struct S { a: ";
+    tok::String s = "struct S { a: ";
     for (int i = 0; i < depth; ++i) s += open;
     s += "u8";
     for (int i = 0; i < depth; ++i) s += close;
@@ -475,10 +475,10 @@ TEST(SynParse, DeepNestingFails) {
     EXPECT_FALSE(parse_type(share(s)).ok());
   }
   // Deep bounds and meta lists.
-  std::string bounds = "dyn ";
+  tok::String bounds = "dyn ";
   for (int i = 0; i < 5000; ++i) bounds += "A<dyn ";
   EXPECT_FALSE(parse_type(lex(bounds)).ok());
-  std::string meta = "#[a";
+  tok::String meta = "#[a";
   for (int i = 0; i < 5000; ++i) meta += "(b";
   for (int i = 0; i < 5000; ++i) meta += ")";
   auto attrs = parse_outer_attributes(lex(meta + "]"));
@@ -490,8 +490,8 @@ TEST(SynParse, DeepNestingFails) {
 
 // Long flat inputs stay linear: many fields, many variants, long paths.
 TEST(SynParse, WideInputs) {
-  std::string s = "enum E { ";
-  for (int i = 0; i < 20000; ++i) s += "V" + std::to_string(i) + "(a::b::c<T>, [u8; 3]), ";
+  tok::String s = "enum E { ";
+  for (int i = 0; i < 20000; ++i) s += "V" + tok::to_string(i) + "(a::b::c<T>, [u8; 3]), ";
   s += "}";
   auto r = parse_derive_input(lex(s));
   ASSERT_TRUE(r.ok());
@@ -596,7 +596,7 @@ TEST(SynMeta, LitValues) {
     ASSERT_EQ(src->size(), 1u);
     Lit l;
     l.kind = Lit::Kind::Str;
-    l.token = tok::Literal{(*src)[0].text, (*src)[0].lit_kind(), (*src)[0].span};
+    l.token = tok::Literal{tok::String((*src)[0].text), (*src)[0].lit_kind(), (*src)[0].span};
     EXPECT_EQ(l.value(), c.value);
   }
 }
@@ -621,7 +621,7 @@ TEST(SynParse, ArbitraryTokensNeverCrash) {
     for (int i = 0; i < n; ++i) {
       const char* a = atoms[rnd() % (sizeof atoms / sizeof *atoms)];
       Span sp{static_cast<uint32_t>(i + 1)};
-      std::string_view v = a;
+      tok::Str v = a;
       if (v == "(" || v == "[" || v == "{" || v == ".") {
         Delimiter d = v == "(" ? Delimiter::Parenthesis : v == "[" ? Delimiter::Bracket
                     : v == "{" ? Delimiter::Brace : Delimiter::None;

@@ -157,11 +157,11 @@ void to_tokens(const Lifetime& l, TokenStream& out) {
   out.push(l.ident);
 }
 
-Lifetime Lifetime::from_text(std::string_view text, Span span) {
+Lifetime Lifetime::from_text(tok::Str text, Span span) {
   if (!text.empty() && text.front() == '\'') text.remove_prefix(1);
   Lifetime l;
   l.apostrophe = span;
-  l.ident = Ident{std::string(text), false, span};
+  l.ident = Ident{tok::String(text), false, span};
   return l;
 }
 
@@ -171,7 +171,7 @@ const Ident* Path::get_ident() const {
   return &segments[0].ident;
 }
 
-bool Path::is_ident(std::string_view name) const {
+bool Path::is_ident(tok::Str name) const {
   const Ident* id = get_ident();
   return id && !id->raw && id->name == name;
 }
@@ -361,7 +361,7 @@ int hex_digit(char c) {
   return -1;
 }
 
-void push_utf8(std::string& out, uint32_t cp) {
+void push_utf8(tok::String& out, uint32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {
@@ -380,23 +380,23 @@ void push_utf8(std::string& out, uint32_t cp) {
 }
 
 // The content of a "..." or r#"..."# literal; the source text of any other.
-std::string unquote(std::string_view s) {
+tok::String unquote(tok::Str s) {
   if (!s.empty() && s[0] == 'r') {
     size_t hashes = 1;
     while (hashes < s.size() && s[hashes] == '#') ++hashes;
     hashes -= 1;
     size_t open = 1 + hashes;
-    if (open >= s.size() || s[open] != '"') return std::string(s);
-    std::string closing = "\"" + std::string(hashes, '#');
+    if (open >= s.size() || s[open] != '"') return tok::String(s);
+    tok::String closing = "\"" + tok::String(hashes, '#');
     size_t close = s.rfind(closing);
-    if (close == std::string_view::npos || close <= open) return std::string(s);
-    return std::string(s.substr(open + 1, close - open - 1));
+    if (close == tok::Str::npos || close <= open) return tok::String(s);
+    return tok::String(s.substr(open + 1, close - open - 1));
   }
-  if (s.empty() || s[0] != '"') return std::string(s);
+  if (s.empty() || s[0] != '"') return tok::String(s);
   size_t close = s.rfind('"');
-  if (close == 0) return std::string(s);
-  std::string_view body = s.substr(1, close - 1);
-  std::string out;
+  if (close == 0) return tok::String(s);
+  tok::Str body = s.substr(1, close - 1);
+  tok::String out;
   out.reserve(body.size());
   for (size_t i = 0; i < body.size(); ++i) {
     char c = body[i];
@@ -450,7 +450,7 @@ std::string unquote(std::string_view s) {
 
 }  // namespace
 
-std::string Lit::value() const {
+tok::String Lit::value() const {
   if (kind == Kind::Str) return unquote(token.text);
   return token.text;
 }

@@ -7,7 +7,7 @@
 namespace syn {
 namespace {
 
-SharedTokens lex(std::string_view text) {
+SharedTokens lex(tok::Str text) {
   tok::SpanTable table;
   tok::LexResult r = tok::lex(text, table);
   if (r.error) ADD_FAILURE() << "lex error in: " << text;
@@ -15,7 +15,7 @@ SharedTokens lex(std::string_view text) {
 }
 
 template <class T>
-std::string str(const T& v) {
+tok::String str(const T& v) {
   return tok::to_string(tok::to_token_stream(v));
 }
 

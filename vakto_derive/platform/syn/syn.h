@@ -8,8 +8,6 @@
 #pragma once
 
 #include <new>
-#include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "tokens/opt.h"
@@ -72,19 +70,19 @@ void to_tokens(const TokenSlice& s, TokenStream& out);
 struct ErrorMessage {
   Span start;
   Span end;
-  std::string message;
+  tok::String message;
 };
 
 // One or more located messages.
 struct Error {
   tok::Vec<ErrorMessage> messages;
 
-  static Error new_at(Span span, std::string message);
+  static Error new_at(Span span, tok::String message);
   // Located from the first to the last token tree of `tokens`; at the call
   // site when `tokens` is empty.
-  static Error new_spanned(const TokenStream& tokens, std::string message);
+  static Error new_spanned(const TokenStream& tokens, tok::String message);
   // The first message's text.
-  const std::string& message() const;
+  const tok::String& message() const;
   void combine(Error other);
   // `compile_error! { "message" }` per message: the name and `!` at the
   // start span, the braces and the literal at the end span.
@@ -166,15 +164,14 @@ class Result {
   T& operator=(T&&) noexcept;      \
   ~T();
 
-
 // `'a`: a joint `'` and an identifier.
 struct Lifetime {
   Span apostrophe;
   Ident ident;
   // From text such as "'a", every token at `span`.
-  static Lifetime from_text(std::string_view text, Span span = {});
+  static Lifetime from_text(tok::Str text, Span span = {});
   // The text with its apostrophe.
-  std::string to_string() const { return "'" + ident.name; }
+  tok::String to_string() const { return "'" + ident.name; }
   friend bool operator==(const Lifetime& a, const Lifetime& b) { return a.ident.name == b.ident.name; }
 };
 void to_tokens(const Lifetime& l, TokenStream& out);
@@ -232,7 +229,7 @@ struct Path {
   tok::Vec<PathSegment> segments;
   // The path as one plain identifier, if it is exactly that.
   const Ident* get_ident() const;
-  bool is_ident(std::string_view name) const;
+  bool is_ident(tok::Str name) const;
 };
 void to_tokens(const Path& p, TokenStream& out);
 
@@ -308,7 +305,7 @@ struct Lit {
   tok::Literal token;  // Bool: text "true"/"false", the identifier's span
   Span span() const { return token.span; }
   // Str: the content with escapes resolved.
-  std::string value() const;
+  tok::String value() const;
 };
 void to_tokens(const Lit& l, TokenStream& out);
 

@@ -12,7 +12,7 @@ namespace {
 
 // Records every path and lifetime met, and stops below `PhantomData`.
 struct Collect : Visitor {
-  std::vector<std::string> seen;
+  std::vector<tok::String> seen;
   void visit_path(const Path& p) override {
     seen.push_back(tok::to_string(tok::to_token_stream(p)));
     if (p.segments.back().ident == "PhantomData") return;
@@ -21,7 +21,7 @@ struct Collect : Visitor {
   void visit_lifetime(const Lifetime& l) override { seen.push_back(l.to_string()); }
 };
 
-std::vector<std::string> walk(const char* type) {
+std::vector<tok::String> walk(const char* type) {
   tok::SpanTable table;
   auto lexed = tok::lex(type, table);
   auto t = parse_type(share(lexed.stream));
@@ -31,7 +31,7 @@ std::vector<std::string> walk(const char* type) {
   return c.seen;
 }
 
-using V = std::vector<std::string>;
+using V = std::vector<tok::String>;
 
 TEST(SynVisit, FindsPathsEverywhere) {
   EXPECT_EQ(walk("Vec<T>"), (V{"Vec < T >", "T"}));

@@ -1,8 +1,7 @@
 // The readable layout and the token dump: only the tools and tests use
 // them, so the plug-in does not compile this unit.
 #include <algorithm>
-#include <string>
-#include <string_view>
+#include "tokens/str.h"
 
 #include "tokens/printer.h"
 #include "tokens/printer_internal.h"
@@ -23,7 +22,7 @@ class Layout {
  public:
   explicit Layout(const TokenStream& s) : s_(s) {}
 
-  std::string run() {
+  tok::String run() {
     walk(s_, [&](Event e) { ev_.push_back(e); });
     const size_t n = ev_.size();
     mate_.assign(n, 0);
@@ -68,7 +67,7 @@ class Layout {
   tok::Vec<uint16_t> flag_;
   tok::Vec<uint32_t> angle_;  // open generics around a leaf, within its group
   tok::Vec<uint8_t> sep_;     // before each event, when inline
-  std::string out_;
+  tok::String out_;
 
   // ---- token queries ----
 
@@ -87,7 +86,7 @@ class Layout {
     const Token* t = leaf(k);
     return t && t->is_ident();
   }
-  bool ident(size_t k, std::string_view name) const {
+  bool ident(size_t k, tok::Str name) const {
     const Token* t = leaf(k);
     return t && t->is_ident(name);
   }
@@ -124,7 +123,7 @@ class Layout {
   bool fat_arrow_end(size_t k) const { return punct(k, '>') && k > 0 && joint(k - 1) && punct(k - 1, '='); }
 
   static bool keyword(const Token& t) {
-    static constexpr std::string_view kWords[] = {
+    static constexpr tok::Str kWords[] = {
         "as",   "async", "await",  "box",    "break",  "const", "continue", "crate", "dyn",   "else",
         "enum", "extern", "false", "fn",     "for",    "if",    "impl",     "in",    "let",   "loop",
         "match", "mod",  "move",   "mut",    "pub",    "ref",   "return",   "self",  "Self",  "static",
@@ -132,7 +131,7 @@ class Layout {
         "yield",
     };
     if (!t.is_ident() || t.raw()) return false;
-    for (std::string_view w : kWords)
+    for (tok::Str w : kWords)
       if (t.text == w) return true;
     return false;
   }
@@ -362,12 +361,12 @@ class Layout {
   };
 
   static bool block_head(const Token& t) {
-    static constexpr std::string_view kHeads[] = {
+    static constexpr tok::Str kHeads[] = {
         "fn", "impl", "trait", "mod", "struct", "enum", "union", "macro_rules",
         "if", "else", "match", "loop", "while", "for", "extern", "unsafe",
     };
     if (!t.is_ident() || t.raw()) return false;
-    for (std::string_view w : kHeads)
+    for (tok::Str w : kHeads)
       if (t.text == w) return true;
     return false;
   }
@@ -381,7 +380,7 @@ class Layout {
   }
 
   size_t width(const Token& t) const {
-    const std::string& x = t.text;
+    tok::Str x = t.text;
     size_t w = t.raw() ? 2 : 0;
     for (unsigned char c : x) w += (c & 0xC0) != 0x80;
     return w;
@@ -553,7 +552,7 @@ class Layout {
 };
 }  // namespace
 
-std::string pretty(const TokenStream& s) { return Layout(s).run(); }
+tok::String pretty(const TokenStream& s) { return Layout(s).run(); }
 
 namespace {
 
@@ -584,21 +583,21 @@ const char* delim_name(Delimiter d) {
   return "?";
 }
 
-void append_span(std::string& out, Span sp, const SpanTable* table) {
+void append_span(tok::String& out, Span sp, const SpanTable* table) {
   const SourceRange* r = table ? table->find(sp) : nullptr;
   if (!r) {
     out += '#';
-    out += std::to_string(sp.id);
+    out += tok::to_string(sp.id);
     return;
   }
-  out += std::to_string(r->start.line) + ':' + std::to_string(r->start.column) + '-' +
-         std::to_string(r->end.line) + ':' + std::to_string(r->end.column);
+  out += tok::to_string(r->start.line) + ':' + tok::to_string(r->start.column) + '-' +
+         tok::to_string(r->end.line) + ':' + tok::to_string(r->end.column);
 }
 
 }  // namespace
 
-std::string dump(const TokenStream& s, const SpanTable* table) {
-  std::string out;
+tok::String dump(const TokenStream& s, const SpanTable* table) {
+  tok::String out;
   tok::Vec<size_t> ends;
   for (size_t i = 0; i < s.size(); ++i) {
     while (!ends.empty() && ends.back() <= i) ends.pop_back();

@@ -1,8 +1,7 @@
 #include "tokens/lexer.h"
 
-#include <algorithm>
-
 #include "tokens/literal.h"
+#include "tokens/search.h"
 #include "tokens/vec.h"
 
 namespace tok {
@@ -322,8 +321,7 @@ constexpr Range kXidContinue[] = {
 
 template <size_t N>
 bool in_ranges(const Range (&table)[N], uint32_t cp) {
-  const Range* end = table + N;
-  const Range* r = std::upper_bound(table, end, cp, [](uint32_t v, const Range& x) { return v < x.lo; });
+  const Range* r = upper_bound(table, cp, [](uint32_t v, const Range& x) { return v < x.lo; });
   return r != table && cp <= (r - 1)->hi;
 }
 
@@ -355,7 +353,7 @@ struct Open {
 
 class Lexer {
  public:
-  Lexer(std::string_view src, SpanTable* table, Span fixed) : src_(src), table_(table), fixed_(fixed) {}
+  Lexer(tok::Str src, SpanTable* table, Span fixed) : src_(src), table_(table), fixed_(fixed) {}
 
   LexResult run() {
     out_.reserve(src_.size() / 4 + 16);
@@ -363,7 +361,7 @@ class Lexer {
       // Geometric, as one table may collect many small lexes.
       auto& r = table_->ranges;
       size_t want = r.size() + src_.size() / 2 + 4;
-      if (want > r.capacity()) r.reserve(std::max(want, 2 * r.capacity()));
+      if (want > r.capacity()) r.reserve(want > 2 * r.capacity() ? want : 2 * r.capacity());
     }
     while (!error_ && i_ < src_.size()) step();
     if (!error_ && !stack_.empty()) fail("this file contains an unclosed delimiter", stack_.back().offset);
@@ -377,7 +375,7 @@ class Lexer {
   }
 
  private:
-  std::string_view src_;
+  tok::Str src_;
   SpanTable* table_;
   Span fixed_;
   size_t i_ = 0;
@@ -408,7 +406,7 @@ class Lexer {
       cur_off_ = 0;
       cur_ = Position{};
     }
-    off = std::min(off, src_.size());
+    if (off > src_.size()) off = src_.size();
     for (; cur_off_ < off; ++cur_off_) {
       unsigned char c = static_cast<unsigned char>(src_[cur_off_]);
       if (c == '\n') {
@@ -421,7 +419,7 @@ class Lexer {
     return cur_;
   }
 
-  void fail(std::string message, size_t off) {
+  void fail(tok::String message, size_t off) {
     if (!error_) error_ = LexError{std::move(message), pos(off)};
   }
 
@@ -431,7 +429,7 @@ class Lexer {
     return table_->add(SourceRange{a, pos(to)});
   }
 
-  void push(Kind kind, uint8_t sub, Span sp, std::string_view text) {
+  void push(Kind kind, uint8_t sub, Span sp, tok::Str text) {
     Token& t = out_.emplace_back();
     t.kind = kind;
     t.sub = sub;
@@ -505,7 +503,7 @@ class Lexer {
       }
       if (is_ident_start(static_cast<uint32_t>(cp))) return ident();
     }
-    std::string m = "unknown start of token: ";
+    tok::String m = "unknown start of token: ";
     if (c >= 0x20 && c < 0x7f) {
       m += static_cast<char>(c);
     } else {
@@ -545,9 +543,9 @@ class Lexer {
     i_ = end;
   }
 
-  bool bad_raw_name(std::string_view name, size_t off) {
+  bool bad_raw_name(tok::Str name, size_t off) {
     if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self") {
-      fail("`" + std::string(name) + "` cannot be a raw identifier", off);
+      fail("`" + tok::String(name) + "` cannot be a raw identifier", off);
       return true;
     }
     return false;
@@ -555,7 +553,7 @@ class Lexer {
 
   void raw_ident() {
     size_t end = ident_end(i_ + 2);
-    std::string_view name = src_.substr(i_ + 2, end - i_ - 2);
+    tok::Str name = src_.substr(i_ + 2, end - i_ - 2);
     if (bad_raw_name(name, i_)) return;
     push(Kind::Ident, 1, span(i_, end), name);
     i_ = end;
@@ -573,8 +571,8 @@ class Lexer {
   }
 
   void close(char c) {
-    if (stack_.empty()) return fail(std::string("unexpected closing delimiter: `") + c + "`", i_);
-    if (stack_.back().close != c) return fail(std::string("mismatched closing delimiter: `") + c + "`", i_);
+    if (stack_.empty()) return fail(tok::String("unexpected closing delimiter: `") + c + "`", i_);
+    if (stack_.back().close != c) return fail(tok::String("mismatched closing delimiter: `") + c + "`", i_);
     Open o = stack_.back();
     stack_.pop_back();
     out_[o.index].extent = static_cast<uint32_t>(out_.size() - o.index - 1);
@@ -588,7 +586,7 @@ class Lexer {
   }
 
   bool check_body(size_t body_from, size_t body_to, LitKind kind) {
-    std::string scratch;
+    tok::String scratch;
     EscapeError e;
     if (unescape(src_.substr(body_from, body_to - body_from), kind, scratch, &e)) return true;
     fail(std::move(e.message), body_from + e.offset);
@@ -620,7 +618,7 @@ class Lexer {
     size_t k = body;
     for (;;) {
       size_t qpos = src_.find('"', k);
-      if (qpos == std::string_view::npos) return fail("unterminated raw string", start);
+      if (qpos == tok::Str::npos) return fail("unterminated raw string", start);
       size_t m = qpos + 1;
       while (m < src_.size() && m - qpos - 1 < hashes && src_[m] == '#') ++m;
       if (m - qpos - 1 == hashes) {
@@ -664,7 +662,7 @@ class Lexer {
     if (!can_be_lifetime) return char_like(q, q, LitKind::Char);
     if (at(q + 1) == 'r' && at(q + 2) == '#' && ident_start_at(q + 3)) {
       size_t end = ident_end(q + 3);
-      std::string_view name = src_.substr(q + 3, end - q - 3);
+      tok::Str name = src_.substr(q + 3, end - q - 3);
       if (bad_raw_name(name, q)) return;
       push(Kind::Punct, static_cast<uint8_t>(Spacing::Joint), span(q, q + 1), "'");
       push(Kind::Ident, 1, span(q + 1, end), name);
@@ -707,7 +705,7 @@ class Lexer {
       for (size_t k = digits; k < j; ++k) {
         unsigned char c = at(k);
         if (c != '_' && base < 10 && c - '0' >= base)
-          return fail("invalid digit for a base " + std::to_string(base) + " literal", k);
+          return fail("invalid digit for a base " + tok::to_string(base) + " literal", k);
       }
     } else {
       j = eat_digits(j, false, any);
@@ -728,7 +726,7 @@ class Lexer {
     }
     if (is_float && base != 10) {
       const char* name = base == 2 ? "binary" : base == 8 ? "octal" : "hexadecimal";
-      return fail(std::string(name) + " float literal is not supported", start);
+      return fail(tok::String(name) + " float literal is not supported", start);
     }
     literal(start, suffix_end(j), is_float ? LitKind::Float : LitKind::Int);
   }
@@ -750,7 +748,7 @@ class Lexer {
   void line_comment() {
     size_t start = i_;
     size_t end = src_.find('\n', i_);
-    if (end == std::string_view::npos) end = src_.size();
+    if (end == tok::Str::npos) end = src_.size();
     i_ = end;
     bool outer = at(start + 2) == '/' && at(start + 3) != '/';
     bool inner = at(start + 2) == '!';
@@ -785,7 +783,7 @@ class Lexer {
 
   // Emits `#[doc = r"..."]` for the comment [start, end) with text [from, to).
   void doc(size_t start, size_t end, size_t from, size_t to, bool inner) {
-    std::string_view text = src_.substr(from, to - from);
+    tok::Str text = src_.substr(from, to - from);
     for (size_t k = 0; k < text.size();) {
       size_t at = k;
       int32_t cp = decode_utf8(text, k);
@@ -796,9 +794,9 @@ class Lexer {
     size_t hashes = 0, run = 0;
     for (char ch : text) {
       run = ch == '"' ? 1 : (ch == '#' && run > 0) ? run + 1 : 0;
-      hashes = std::max(hashes, run);
+      if (run > hashes) hashes = run;
     }
-    std::string lit = "r";
+    tok::String lit = "r";
     lit.append(hashes, '#');
     lit += '"';
     lit += text;
@@ -827,8 +825,8 @@ bool is_ident_continue(uint32_t cp) {
   return in_ranges(kXidContinue, cp);
 }
 
-LexResult lex(std::string_view src, SpanTable& table) { return Lexer(src, &table, Span{}).run(); }
+LexResult lex(tok::Str src, SpanTable& table) { return Lexer(src, &table, Span{}).run(); }
 
-LexResult lex(std::string_view src, Span span) { return Lexer(src, nullptr, span).run(); }
+LexResult lex(tok::Str src, Span span) { return Lexer(src, nullptr, span).run(); }
 
 }  // namespace tok

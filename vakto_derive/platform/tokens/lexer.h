@@ -1,9 +1,6 @@
 // Rust source text to token trees.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "tokens/opt.h"
 #include "tokens/token.h"
 #include "tokens/vec.h"
@@ -35,7 +32,7 @@ struct SpanTable {
 };
 
 struct LexError {
-  std::string message;
+  tok::String message;
   Position at;
 };
 
@@ -54,10 +51,10 @@ struct LexResult {
 // (a group's span covers both delimiters). Comments are skipped; doc
 // comments become `#[doc = r"..."]` (`#![doc = ...]` for inner ones), all
 // of their tokens carrying the comment's span.
-LexResult lex(std::string_view src, SpanTable& table);
+LexResult lex(tok::Str src, SpanTable& table);
 
 // Lexes `src` with every token, delimiters included, carrying `span`.
-LexResult lex(std::string_view src, Span span);
+LexResult lex(tok::Str src, Span span);
 
 // Unicode identifier classes (`_` counts as a start).
 bool is_ident_start(uint32_t cp);

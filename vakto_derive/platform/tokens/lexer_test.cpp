@@ -18,8 +18,8 @@ const char* lit_name(LitKind k) {
 
 // Compact shape of a stream: `id`, `p:+J` (joint) / `p:+`, `Kind:text`,
 // groups as their delimiters.
-std::string shape(const TokenStream& s) {
-  std::string out;
+tok::String shape(const TokenStream& s) {
+  tok::String out;
   std::vector<std::pair<size_t, char>> ends;
   auto sep = [&] {
     if (!out.empty()) out += ' ';
@@ -36,7 +36,7 @@ std::string shape(const TokenStream& s) {
     switch (t.kind) {
       case Kind::Ident: out += (t.raw() ? "r#" : "") + t.text; break;
       case Kind::Punct: out += "p:" + t.text + (t.spacing() == Spacing::Joint ? "J" : ""); break;
-      case Kind::Literal: out += std::string(lit_name(t.lit_kind())) + ":" + t.text; break;
+      case Kind::Literal: out += tok::String(lit_name(t.lit_kind())) + ":" + t.text; break;
       case Kind::Group: {
         static const char* open = "({[<";
         static const char* close = ")}]>";
@@ -49,7 +49,7 @@ std::string shape(const TokenStream& s) {
   return out;
 }
 
-std::string lex_shape(std::string_view src) {
+tok::String lex_shape(tok::Str src) {
   LexResult r = lex(src, Span{});
   if (r.error) return "error: " + r.error->message;
   return shape(r.stream);
@@ -282,9 +282,9 @@ TEST(Lexer, SpansRecordLinesAndColumns) {
   auto range = [&](size_t i) {
     const SourceRange* sr = table.find(r.stream[i].span);
     EXPECT_NE(sr, nullptr);
-    return sr ? std::to_string(sr->start.line) + ":" + std::to_string(sr->start.column) + "-" +
-                    std::to_string(sr->end.line) + ":" + std::to_string(sr->end.column)
-              : std::string("none");
+    return sr ? tok::to_string(sr->start.line) + ":" + tok::to_string(sr->start.column) + "-" +
+                    tok::to_string(sr->end.line) + ":" + tok::to_string(sr->end.column)
+              : tok::String("none");
   };
   ASSERT_EQ(r.stream.size(), 7u);
   EXPECT_EQ(range(0), "1:1-1:2");  // columns count characters, not bytes
@@ -307,7 +307,7 @@ TEST(Lexer, OneSpanForAll) {
 
 TEST(Lexer, DeepNestingIsIterative) {
   const size_t depth = 100000;
-  std::string src(depth, '(');
+  tok::String src(depth, '(');
   src += "x";
   src.append(depth, ')');
   LexResult r = lex(src, Span{});
@@ -319,7 +319,7 @@ TEST(Lexer, DeepNestingIsIterative) {
   EXPECT_EQ(to_string(r.stream), src);
   EXPECT_EQ(lex(pretty(r.stream), Span{}).stream, r.stream);
 
-  std::string unclosed(depth, '[');
+  tok::String unclosed(depth, '[');
   LexResult bad = lex(unclosed, Span{});
   ASSERT_TRUE(bad.error);
   EXPECT_EQ(bad.error->at.column, depth);

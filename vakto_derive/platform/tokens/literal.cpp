@@ -4,7 +4,7 @@
 
 namespace tok {
 
-int32_t decode_utf8(std::string_view s, size_t& i) {
+int32_t decode_utf8(tok::Str s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   if (c < 0x80) {
     ++i;
@@ -43,7 +43,7 @@ int32_t decode_utf8(std::string_view s, size_t& i) {
   return static_cast<int32_t>(cp);
 }
 
-void append_utf8(std::string& out, uint32_t cp) {
+void append_utf8(tok::String& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -70,12 +70,12 @@ int hex_value(char c) {
   return -1;
 }
 
-bool fail(EscapeError* err, std::string message, size_t offset) {
+bool fail(EscapeError* err, tok::String message, size_t offset) {
   if (err) *err = EscapeError{std::move(message), offset};
   return false;
 }
 
-bool unescape_raw(std::string_view body, LitKind kind, std::string& out, EscapeError* err) {
+bool unescape_raw(tok::Str body, LitKind kind, tok::String& out, EscapeError* err) {
   for (size_t k = 0; k < body.size();) {
     size_t at = k;
     int32_t cp = decode_utf8(body, k);
@@ -95,7 +95,7 @@ bool unescape_raw(std::string_view body, LitKind kind, std::string& out, EscapeE
 
 }  // namespace
 
-bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError* err) {
+bool unescape(tok::Str body, LitKind kind, tok::String& out, EscapeError* err) {
   if (kind == LitKind::RawStr || kind == LitKind::RawByteStr || kind == LitKind::RawCStr)
     return unescape_raw(body, kind, out, err);
   const bool single = kind == LitKind::Char || kind == LitKind::Byte;
@@ -181,7 +181,7 @@ bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError
           }
           [[fallthrough]];
         default: {
-          std::string m = "unknown character escape: `";
+          tok::String m = "unknown character escape: `";
           size_t e_at = k - 1;
           size_t e_end = e_at;
           decode_utf8(body, e_end);
@@ -201,7 +201,7 @@ bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError
     }
     if (single && (cp == '\n' || cp == '\r' || cp == '\t' || cp == '\''))
       return fail(err,
-                  std::string("character constant must be escaped: `") +
+                  tok::String("character constant must be escaped: `") +
                       (cp == '\n' ? "\\n" : cp == '\r' ? "\\r" : cp == '\t' ? "\\t" : "'") + "`",
                   at);
     if (!single && cp == '"') return fail(err, "unescaped double quote in string", at);
@@ -219,7 +219,7 @@ bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError
   return true;
 }
 
-LitKind classify_literal(std::string_view text) {
+LitKind classify_literal(tok::Str text) {
   LexResult r = lex(text, Span{});
   if (r.error || r.stream.size() != 1) return LitKind::Err;
   const Token& t = r.stream[0];
@@ -233,21 +233,21 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Where the literal proper ends and its suffix begins; npos when `text`
 // does not start like a literal.
-size_t literal_end(std::string_view text) {
+size_t literal_end(tok::Str text) {
   auto at = [&](size_t j) { return j < text.size() ? text[j] : '\0'; };
   auto quoted = [&](size_t q, char quote) -> size_t {
     size_t j = q + 1;
     while (j < text.size() && text[j] != quote) j += text[j] == '\\' ? 2 : 1;
-    return j < text.size() ? j + 1 : std::string_view::npos;
+    return j < text.size() ? j + 1 : tok::Str::npos;
   };
   auto raw = [&](size_t h) -> size_t {
     size_t j = h;
     while (at(j) == '#') ++j;
     size_t hashes = j - h;
-    if (at(j) != '"') return std::string_view::npos;
-    std::string close = "\"" + std::string(hashes, '#');
+    if (at(j) != '"') return tok::Str::npos;
+    tok::String close = "\"" + tok::String(hashes, '#');
     size_t c = text.find(close, j + 1);
-    return c == std::string_view::npos ? c : c + close.size();
+    return c == tok::Str::npos ? c : c + close.size();
   };
   char c = at(0);
   if (c == '"') return quoted(0, '"');
@@ -261,9 +261,9 @@ size_t literal_end(std::string_view text) {
     if (c == 'b' && at(1) == '\'') return quoted(1, '\'');
     if (at(1) == '"') return quoted(1, '"');
     if (at(1) == 'r') return raw(2);
-    return std::string_view::npos;
+    return tok::Str::npos;
   }
-  if (!is_digit(c)) return std::string_view::npos;
+  if (!is_digit(c)) return tok::Str::npos;
   size_t j = 0;
   bool hex = false;
   if (c == '0' && (at(1) == 'x' || at(1) == 'o' || at(1) == 'b')) {
@@ -291,7 +291,7 @@ size_t literal_end(std::string_view text) {
   return j;
 }
 
-bool is_identifier(std::string_view s) {
+bool is_identifier(tok::Str s) {
   if (s.empty()) return false;
   size_t k = 0;
   int32_t cp = decode_utf8(s, k);
@@ -305,20 +305,20 @@ bool is_identifier(std::string_view s) {
 
 }  // namespace
 
-std::string_view literal_suffix(std::string_view text) {
+tok::Str literal_suffix(tok::Str text) {
   size_t end = literal_end(text);
-  if (end == std::string_view::npos || end >= text.size()) return {};
-  std::string_view rest = text.substr(end);
-  return is_identifier(rest) ? rest : std::string_view{};
+  if (end == tok::Str::npos || end >= text.size()) return {};
+  tok::Str rest = text.substr(end);
+  return is_identifier(rest) ? rest : tok::Str{};
 }
 
 namespace {
 
-tok::Opt<std::string> string_value_of(std::string_view text) {
+tok::Opt<tok::String> string_value_of(tok::Str text) {
   size_t end = literal_end(text);
-  if (end == std::string_view::npos || text.empty() || (text[0] != '"' && text[0] != 'r')) return tok::none;
+  if (end == tok::Str::npos || text.empty() || (text[0] != '"' && text[0] != 'r')) return tok::none;
   if (end < text.size() && !is_identifier(text.substr(end))) return tok::none;
-  std::string out;
+  tok::String out;
   if (text[0] == '"') {
     if (end < 2) return tok::none;
     if (!unescape(text.substr(1, end - 2), LitKind::Str, out, nullptr)) return tok::none;
@@ -334,16 +334,16 @@ tok::Opt<std::string> string_value_of(std::string_view text) {
 
 }  // namespace
 
-tok::Opt<std::string> string_value(const Token& t) {
+tok::Opt<tok::String> string_value(const Token& t) {
   if (!t.is_literal()) return tok::none;
   return string_value_of(t.text);
 }
 
-tok::Opt<std::string> string_value(const Literal& l) { return string_value_of(l.text); }
+tok::Opt<tok::String> string_value(const Literal& l) { return string_value_of(l.text); }
 
-std::string quote_byte_string(std::string_view value) {
+tok::String quote_byte_string(tok::Str value) {
   static const char* hex = "0123456789abcdef";
-  std::string out = "b\"";
+  tok::String out = "b\"";
   for (unsigned char c : value) {
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -360,9 +360,9 @@ std::string quote_byte_string(std::string_view value) {
   return out;
 }
 
-std::string quote_string(std::string_view value) {
+tok::String quote_string(tok::Str value) {
   static const char* hex = "0123456789abcdef";
-  std::string out;
+  tok::String out;
   out.reserve(value.size() + 2);
   out += '"';
   for (size_t k = 0; k < value.size();) {

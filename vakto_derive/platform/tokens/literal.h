@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <string_view>
 
 #include "tokens/opt.h"
 #include "tokens/token.h"
@@ -12,28 +10,28 @@ namespace tok {
 
 // The form of a literal's source text, suffix allowed; LitKind::Err when the
 // text is not exactly one literal (`-5` is two tokens, so it is Err).
-LitKind classify_literal(std::string_view text);
+LitKind classify_literal(tok::Str text);
 
 // The content of a string literal (plain or raw, not byte or C strings)
 // with escapes resolved; nothing for any other literal or a bad escape.
-tok::Opt<std::string> string_value(const Token& t);
-tok::Opt<std::string> string_value(const Literal& l);
+tok::Opt<tok::String> string_value(const Token& t);
+tok::Opt<tok::String> string_value(const Literal& l);
 
 // The suffix of a literal (`u32` of `1u32`), empty when there is none.
-std::string_view literal_suffix(std::string_view text);
+tok::Str literal_suffix(tok::Str text);
 
 // Source text of a string literal holding `value`, escaped as needed:
 // quotes, backslashes, control and bidirectional-override characters.
 // Bytes that are not UTF-8 come out as U+FFFD.
-std::string quote_string(std::string_view value);
+tok::String quote_string(tok::Str value);
 // Source text of a byte-string literal holding the bytes of `value`:
 // printable ASCII as it is, everything else as `\xNN`.
-std::string quote_byte_string(std::string_view value);
+tok::String quote_byte_string(tok::Str value);
 
 // Shared with the lexer.
 
 struct EscapeError {
-  std::string message;
+  tok::String message;
   size_t offset = 0;  // into the body
 };
 
@@ -41,11 +39,11 @@ struct EscapeError {
 // of form Str, ByteStr, CStr, Char or Byte (raw forms: RawStr, RawByteStr,
 // RawCStr are checked for the characters they may not hold and copied).
 // Appends the value to `out` (bytes for the byte forms). False on a fault.
-bool unescape(std::string_view body, LitKind kind, std::string& out, EscapeError* err);
+bool unescape(tok::Str body, LitKind kind, tok::String& out, EscapeError* err);
 
 // Decodes the UTF-8 character at `i`, advancing `i`; -1 (and one byte
 // skipped) when the bytes there are not UTF-8.
-int32_t decode_utf8(std::string_view s, size_t& i);
-void append_utf8(std::string& out, uint32_t cp);
+int32_t decode_utf8(tok::Str s, size_t& i);
+void append_utf8(tok::String& out, uint32_t cp);
 
 }  // namespace tok

@@ -38,17 +38,17 @@ TEST(Literal, Suffix) {
   for (auto& [text, suffix] : cases) EXPECT_EQ(literal_suffix(text), suffix) << text;
 }
 
-tok::Opt<std::string> value_of(std::string_view text) {
+tok::Opt<tok::String> value_of(tok::Str text) {
   TokenStream s;
   s.push_literal(text, classify_literal(text));
   return string_value(s[0]);
 }
 
 TEST(Literal, StringValueResolvesEscapes) {
-  const std::pair<const char*, std::string> cases[] = {
+  const std::pair<const char*, tok::String> cases[] = {
       {R"("")", ""},
       {R"("plain")", "plain"},
-      {R"("\n\r\t\\\0\'\"")", std::string("\n\r\t\\\0'\"", 7)},
+      {R"("\n\r\t\\\0\'\"")", tok::String("\n\r\t\\\0'\"", 7)},
       {R"("\x41\x7f")", "A\x7f"},
       {R"("\u{41}\u{e9}\u{1F600}\u{1_F600}")", "Aé😀😀"},
       {"\"a\\\n   \t b\"", "ab"},
@@ -88,11 +88,11 @@ TEST(Literal, StringValueRejectsOtherLiterals) {
 }
 
 TEST(Literal, QuoteString) {
-  const std::pair<std::string, const char*> cases[] = {
+  const std::pair<tok::String, const char*> cases[] = {
       {"", R"("")"},
       {"plain text", R"("plain text")"},
       {"a\"b\\c", R"("a\"b\\c")"},
-      {std::string("\n\r\t\0", 4), R"("\n\r\t\0")"},
+      {tok::String("\n\r\t\0", 4), R"("\n\r\t\0")"},
       {"\x01\x1f\x7f", R"("\u{1}\u{1f}\u{7f}")"},
       {"\xC2\x85", R"("\u{85}")"},
       {"é日😀'", "\"é日😀'\""},
@@ -103,15 +103,15 @@ TEST(Literal, QuoteString) {
 }
 
 TEST(Literal, QuoteStringRoundTrips) {
-  std::vector<std::string> values = {
+  std::vector<tok::String> values = {
       "", "\"", "\\", "\\\"", "'", "\"#", "a\\\nb", "\r\n", "{}", "/* x */", "// x", "é日😀", "\u2028\u200e",
       "\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069",
   };
-  std::string all;
+  tok::String all;
   for (int c = 0; c < 128; ++c) all += static_cast<char>(c);
   values.push_back(all);
-  for (const std::string& v : values) {
-    std::string text = quote_string(v);
+  for (const tok::String& v : values) {
+    tok::String text = quote_string(v);
     EXPECT_EQ(classify_literal(text), LitKind::Str) << text;
     LexResult r = lex(text, Span{});
     ASSERT_FALSE(r.error) << text << ": " << r.error->message;

@@ -13,23 +13,23 @@ using tok::Opt;
 
 static_assert(std::is_trivially_copyable_v<Opt<int>>);
 static_assert(std::is_trivially_copyable_v<Opt<tok::Span>>);
-static_assert(!std::is_trivially_copyable_v<Opt<std::string>>);
-static_assert(std::is_nothrow_move_constructible_v<Opt<std::string>>);
+static_assert(!std::is_trivially_copyable_v<Opt<tok::String>>);
+static_assert(std::is_nothrow_move_constructible_v<Opt<tok::String>>);
 
 // Counts its live copies; the text is past the short-string buffer, so that
 // a lost or doubled value shows under the sanitizers.
 struct Counted {
-  Counted(int& live, std::string s) : live(&live), text(std::move(s)) { ++live; }
+  Counted(int& live, tok::String s) : live(&live), text(std::move(s)) { ++live; }
   Counted(const Counted& o) : live(o.live), text(o.text) { ++*live; }
   Counted(Counted&& o) noexcept : live(o.live), text(std::move(o.text)) { ++*live; }
   Counted& operator=(const Counted&) = default;
   Counted& operator=(Counted&&) noexcept = default;
   ~Counted() { --*live; }
   int* live;
-  std::string text;
+  tok::String text;
 };
 
-std::string big(const char* s) { return std::string(s) + " and enough text to live on the heap"; }
+tok::String big(const char* s) { return tok::String(s) + " and enough text to live on the heap"; }
 
 TEST(Opt, EngagedAndEmptyTransitionsKeepValuesAndCounts) {
   int live = 0;
@@ -85,16 +85,16 @@ TEST(Opt, EngagedAndEmptyTransitionsKeepValuesAndCounts) {
 }
 
 TEST(Opt, AccessToAnEmptyOneIsAnInternalError) {
-  Opt<std::string> empty;
+  Opt<tok::String> empty;
   EXPECT_THROW(empty.value(), tok::InternalError);
-  EXPECT_THROW(static_cast<const Opt<std::string>&>(empty).value(), tok::InternalError);
-  EXPECT_THROW(static_cast<Opt<std::string>&&>(empty).value(), tok::InternalError);
+  EXPECT_THROW(static_cast<const Opt<tok::String>&>(empty).value(), tok::InternalError);
+  EXPECT_THROW(static_cast<Opt<tok::String>&&>(empty).value(), tok::InternalError);
   EXPECT_EQ(empty.value_or("fallback"), "fallback");
 
-  Opt<std::string> full = big("kept");
+  Opt<tok::String> full = big("kept");
   EXPECT_EQ(full.value(), big("kept"));
   EXPECT_EQ(full.value_or("fallback"), big("kept"));
-  EXPECT_EQ(static_cast<Opt<std::string>&&>(full).value_or("fallback"), big("kept"));
+  EXPECT_EQ(static_cast<Opt<tok::String>&&>(full).value_or("fallback"), big("kept"));
   EXPECT_TRUE(full.value().empty());  // value_or on an rvalue moved it out
 }
 

@@ -1,6 +1,6 @@
 #include "tokens/printer.h"
 
-#include <string_view>
+#include "tokens/str.h"
 
 #include "tokens/printer_internal.h"
 #include "tokens/vec.h"
@@ -16,7 +16,7 @@ class LinePrinter {
  public:
   explicit LinePrinter(const TokenStream& s) : s_(s) {}
 
-  std::string run() {
+  tok::String run() {
     tok::Vec<Event> evs;
     evs.reserve(s_.size() + 8);
     walk(s_, [&](Event e) { evs.push_back(e); });
@@ -29,7 +29,7 @@ class LinePrinter {
 
  private:
   const TokenStream& s_;
-  std::string out_;
+  tok::String out_;
 
   bool is_open(const Event& e, Delimiter d) const { return e.ev == Ev::Open && s_[e.index].delimiter() == d; }
   bool leaf_punct(const Event& e) const { return e.ev == Ev::Leaf && s_[e.index].is_punct(); }
@@ -65,6 +65,6 @@ class LinePrinter {
 
 }  // namespace
 
-std::string to_string(const TokenStream& s) { return LinePrinter(s).run(); }
+tok::String to_string(const TokenStream& s) { return LinePrinter(s).run(); }
 
 }  // namespace tok

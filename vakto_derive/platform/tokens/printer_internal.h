@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "tokens/token.h"
 #include "tokens/vec.h"
@@ -66,12 +65,12 @@ void walk(const TokenStream& s, F&& emit) {
   }
 }
 
-inline void append_token(std::string& out, const Token& t) {
+inline void append_token(tok::String& out, const Token& t) {
   if (t.raw()) out += "r#";
   out += t.text;
 }
 
-inline void print(const TokenStream& s, const Event& e, std::string& out) {
+inline void print(const TokenStream& s, const Event& e, tok::String& out) {
   const Token& t = s[e.index];
   if (e.ev == Ev::Open) {
     out += open_text(t.delimiter());

@@ -11,7 +11,7 @@
 namespace tok {
 namespace {
 
-TokenStream must_lex(std::string_view src) {
+TokenStream must_lex(tok::Str src) {
   LexResult r = lex(src, Span{});
   EXPECT_FALSE(r.error) << src << ": " << (r.error ? r.error->message : "");
   return r.stream;
@@ -43,10 +43,10 @@ const char* const kCorpus[] = {
 TEST(Printer, RoundTripsThroughText) {
   for (const char* src : kCorpus) {
     TokenStream s = must_lex(src);
-    std::string one = to_string(s);
-    EXPECT_EQ(one.find('\n'), std::string::npos) << one;
+    tok::String one = to_string(s);
+    EXPECT_EQ(one.find('\n'), tok::String::npos) << one;
     EXPECT_EQ(must_lex(one), s) << src << "\n-> " << one;
-    std::string laid = pretty(s);
+    tok::String laid = pretty(s);
     EXPECT_EQ(must_lex(laid), s) << src << "\n-> " << laid;
   }
 }
@@ -69,17 +69,17 @@ TEST(Printer, RoundTripsRandomStreams) {
   };
   int checked = 0;
   for (int round = 0; round < 20000; ++round) {
-    std::string src;
+    tok::String src;
     size_t len = 1 + next() % 12;
     for (size_t k = 0; k < len; ++k) src += frags[next() % nfrags];
     LexResult r = lex(src, Span{});
     if (r.error) continue;
     ++checked;
-    std::string one = to_string(r.stream);
+    tok::String one = to_string(r.stream);
     LexResult back = lex(one, Span{});
     ASSERT_FALSE(back.error) << src << "\n-> " << one << ": " << back.error->message;
     ASSERT_EQ(back.stream, r.stream) << src << "\n-> " << one;
-    std::string laid = pretty(r.stream);
+    tok::String laid = pretty(r.stream);
     LexResult back2 = lex(laid, Span{});
     ASSERT_FALSE(back2.error) << src << "\n-> " << laid << ": " << back2.error->message;
     ASSERT_EQ(back2.stream, r.stream) << src << "\n-> " << laid;
@@ -118,7 +118,7 @@ TEST(Printer, NeverGluesIntoOtherTokens) {
   TokenStream none;
   none.push_ident("inner");
   s.push_group(Delimiter::None, none);
-  std::string text = to_string(s);
+  tok::String text = to_string(s);
   EXPECT_EQ(text, "/ / * ' \"x\" 'r#a inner");
   EXPECT_TRUE(lex(text, Span{}).error);  // a quote before a literal has no text of its own
 
@@ -132,9 +132,9 @@ TEST(Printer, NeverGluesIntoOtherTokens) {
 }
 
 // Lays `src` out and checks that the text lexes back to the same trees.
-std::string laid_out(std::string_view src) {
+tok::String laid_out(tok::Str src) {
   TokenStream s = must_lex(src);
-  std::string text = pretty(s);
+  tok::String text = pretty(s);
   EXPECT_EQ(must_lex(text), s) << text;
   return text;
 }
@@ -280,11 +280,11 @@ TEST(Printer, PrettyDeepNestingStaysLinear) {
   // Indentation stops growing past some depth, so the text stays linear
   // in the input instead of quadratic.
   const size_t depth = 5000;
-  std::string src;
+  tok::String src;
   for (size_t i = 0; i < depth; ++i) src += "{ a; ";
   src.append(depth, '}');
   TokenStream s = must_lex(src);
-  std::string text = pretty(s);
+  tok::String text = pretty(s);
   EXPECT_LT(text.size(), depth * 600);  // unbounded indentation: some 150 MB
   EXPECT_EQ(must_lex(text), s);
 }

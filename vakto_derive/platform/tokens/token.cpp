@@ -2,11 +2,10 @@
 
 #include <limits>
 #include <new>
-#include <ostream>
 
 namespace tok {
 
-void Text::set_shared(std::string_view s) {
+void Text::set_shared(tok::Str s) {
   if (s.size() > std::numeric_limits<uint32_t>::max()) throw InternalError("token text longer than 4 GiB");
   char* block = static_cast<char*>(::operator new(sizeof(size_t) + s.size()));
   *reinterpret_cast<size_t*>(block) = 1;
@@ -18,8 +17,6 @@ void Text::release() {
   size_t* r = refs();
   if (--*r == 0) ::operator delete(static_cast<void*>(r));
 }
-
-std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
 const Token& TreeRef::token() const { return (*stream)[index]; }
 
@@ -35,7 +32,7 @@ TokenStream& TokenStream::operator=(const TokenStream& o) = default;
 TokenStream& TokenStream::operator=(TokenStream&& o) noexcept = default;
 TokenStream::~TokenStream() = default;
 
-void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
+void TokenStream::push_ident(tok::Str name, Span span, bool raw) {
   toks_.push_back(Token{Kind::Ident, static_cast<uint8_t>(raw ? 1 : 0), span, 0, Text(name)});
 }
 
@@ -43,12 +40,12 @@ void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
   toks_.push_back(Token{Kind::Punct, static_cast<uint8_t>(spacing), span, 0, Text(ch)});
 }
 
-void TokenStream::push_puncts(std::string_view chars, Span span) {
+void TokenStream::push_puncts(tok::Str chars, Span span) {
   for (size_t i = 0; i < chars.size(); ++i)
     push_punct(chars[i], i + 1 < chars.size() ? Spacing::Joint : Spacing::Alone, span);
 }
 
-void TokenStream::push_literal(std::string_view text, LitKind kind, Span span) {
+void TokenStream::push_literal(tok::Str text, LitKind kind, Span span) {
   toks_.push_back(Token{Kind::Literal, static_cast<uint8_t>(kind), span, 0, Text(text)});
 }
 

@@ -8,21 +8,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <iosfwd>
-#include <stdexcept>
-#include <string>
-#include <string_view>
+#include <exception>
 
+#include "tokens/str.h"
 #include "tokens/vec.h"
-
-// The standard library compiles std::string's members once, but in C++20
-// mode stops telling other units so (its C++20 additions are not in the
-// compiled library), and every unit compiles them again. The members the
-// compiled library has are the ones defined out of line; the additions are
-// all inline, which this declaration leaves to each unit.
-#if defined(__GLIBCXX__) && _GLIBCXX_EXTERN_TEMPLATE > 0 && __cplusplus > 201703L
-extern template class std::basic_string<char>;
-#endif
 
 namespace tok {
 
@@ -55,11 +44,11 @@ enum class LitKind : uint8_t {
 class Text {
  public:
   Text() = default;
-  Text(const char* s) : Text(std::string_view(s)) {}
-  explicit Text(std::string_view s) { set(s); }
+  Text(const char* s) : Text(Str(s)) {}
+  explicit Text(Str s) { set(s); }
   explicit Text(char c) : raw_{c}, tag_(1) {}
   // Text with static storage, not copied.
-  static Text borrowed(std::string_view s) {
+  static Text borrowed(Str s) {
     if (s.size() <= kInline) return Text(s);
     Text t;
     t.set_far(s.data(), s.size(), kBorrowed);
@@ -89,7 +78,7 @@ class Text {
     if (tag_ == kShared) release();
   }
 
-  void assign(std::string_view s) { *this = Text(s); }
+  void assign(Str s) { *this = Text(s); }
 
   const char* data() const { return tag_ <= kInline ? raw_ : far_ptr(); }
   size_t size() const {
@@ -99,31 +88,19 @@ class Text {
     return n;
   }
   bool empty() const { return size() == 0; }
-  std::string_view view() const { return std::string_view(data(), size()); }
-  operator std::string_view() const { return view(); }
-  operator std::string() const { return std::string(view()); }
+  Str view() const { return Str(data(), size()); }
   char operator[](size_t i) const { return data()[i]; }
   char front() const { return data()[0]; }
   char back() const { return data()[size() - 1]; }
   const char* begin() const { return data(); }
   const char* end() const { return data() + size(); }
 
-  friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
-  friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const Text& a, const char* b) { return a.view() == std::string_view(b); }
-  friend bool operator==(const Text& a, const std::string& b) { return a.view() == std::string_view(b); }
-  friend std::string operator+(std::string a, const Text& b) { return a.append(b.view()); }
-  friend std::string operator+(const char* a, const Text& b) { return std::string(a).append(b.view()); }
-  friend std::string operator+(const Text& a, std::string_view b) { return std::string(a.view()).append(b); }
-  friend std::string operator+(const Text& a, const char* b) { return std::string(a.view()).append(b); }
-  friend std::ostream& operator<<(std::ostream& os, const Text& t);
-
  private:
   static constexpr uint8_t kInline = 15;
   static constexpr uint8_t kBorrowed = 16;
   static constexpr uint8_t kShared = 17;
 
-  void set(std::string_view s) {
+  void set(Str s) {
     if (s.size() <= kInline) {
       if (!s.empty()) std::memcpy(raw_, s.data(), s.size());
       tag_ = static_cast<uint8_t>(s.size());
@@ -131,7 +108,7 @@ class Text {
       set_shared(s);
     }
   }
-  void set_shared(std::string_view s);
+  void set_shared(Str s);
   void release();
   void set_far(const char* p, size_t n, uint8_t tag) {
     const uint32_t len = static_cast<uint32_t>(n);
@@ -176,7 +153,7 @@ struct Token {
   bool is_punct() const { return kind == Kind::Punct; }
   bool is_literal() const { return kind == Kind::Literal; }
   bool is_group() const { return kind == Kind::Group; }
-  bool is_ident(std::string_view s) const { return kind == Kind::Ident && sub == 0 && text == s; }
+  bool is_ident(Str s) const { return kind == Kind::Ident && sub == 0 && text == s; }
   bool is_punct(char c) const { return kind == Kind::Punct && text.size() == 1 && text[0] == c; }
   bool raw() const { return kind == Kind::Ident && sub != 0; }
   Spacing spacing() const { return static_cast<Spacing>(sub); }
@@ -193,11 +170,11 @@ inline constexpr bool vec_detail::kRelocatable<Token> = true;
 
 // Typed values of single tokens, for syntax nodes and templates.
 struct Ident {
-  std::string name;  // without `r#`
+  String name;  // without `r#`
   bool raw = false;
   Span span;
   friend bool operator==(const Ident& a, const Ident& b) { return a.name == b.name && a.raw == b.raw; }
-  bool operator==(std::string_view s) const { return name == s; }
+  bool operator==(Str s) const { return name == s; }
 };
 
 struct Punct {
@@ -207,7 +184,7 @@ struct Punct {
 };
 
 struct Literal {
-  std::string text;  // source text
+  String text;  // source text
   LitKind kind = LitKind::Err;
   Span span;
 };
@@ -219,8 +196,10 @@ inline constexpr int kMaxNesting = 128;
 
 // Internal invariant failure. Thrown, never fatal: the bridge turns it into
 // a failed derive with this message.
-struct InternalError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct InternalError : std::exception {
+  explicit InternalError(Str message) : message(message) {}
+  const char* what() const noexcept override { return message.c_str(); }
+  String message;
 };
 
 class TokenStream;
@@ -252,12 +231,12 @@ class TokenStream {
   const Token& operator[](size_t i) const { return toks_[i]; }
   void reserve(size_t n) { toks_.reserve(n); }
 
-  void push_ident(std::string_view name, Span span = {}, bool raw = false);
+  void push_ident(Str name, Span span = {}, bool raw = false);
   void push_punct(char ch, Spacing spacing = Spacing::Alone, Span span = {});
   // Several punctuation characters as one joint sequence (`::`, `=>`, `..=`):
   // all but the last are joint.
-  void push_puncts(std::string_view chars, Span span = {});
-  void push_literal(std::string_view text, LitKind kind, Span span = {});
+  void push_puncts(Str chars, Span span = {});
+  void push_literal(Str text, LitKind kind, Span span = {});
   void push(const Ident& id) { push_ident(id.name, id.span, id.raw); }
   void push(const Punct& p) { push_punct(p.ch, p.spacing, p.span); }
   void push(const Literal& l) { push_literal(l.text, l.kind, l.span); }

@@ -14,7 +14,7 @@ namespace {
 // is gone (the sanitizer build catches a block freed too early or never).
 TEST(Text, SurvivesCopiesMovesAndAssignments) {
   static const char kLasting[] = "a_template_identifier_longer_than_inline";
-  const std::string long_text(40, 'x');
+  const tok::String long_text(40, 'x');
   std::vector<Text> texts;
   {
     Text shared(long_text);
@@ -51,7 +51,7 @@ TEST(Text, ComparesAndConvertsLikeAString) {
   EXPECT_EQ(sixteen.size(), 16u);
   EXPECT_EQ(one, "x");
   EXPECT_NE(fifteen, sixteen);
-  EXPECT_EQ(std::string(sixteen) + "!", "abcdefghijklmnop!");
+  EXPECT_EQ(tok::String(sixteen) + "!", "abcdefghijklmnop!");
   EXPECT_EQ("r#" + fifteen, "r#abcdefghijklmno");
   EXPECT_EQ(sixteen.back(), 'p');
   EXPECT_TRUE(Text().empty());

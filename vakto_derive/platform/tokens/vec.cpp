@@ -1,12 +1,12 @@
 #include "tokens/vec.h"
 
-#include <stdexcept>
+#include "tokens/token.h"
 
 namespace tok::vec_detail {
 
 void* grow(void* data, size_t size, size_t& cap, size_t want, bool exact, size_t elem_size, Relocate relocate) {
   const size_t limit = PTRDIFF_MAX / elem_size;
-  if (want > limit) throw std::length_error("tok::Vec: too many elements");
+  if (want > limit) throw InternalError("tok::Vec: too many elements");
   size_t n = want;
   if (!exact) {
     const size_t doubled = cap > limit / 2 ? limit : 2 * cap;

@@ -166,6 +166,12 @@ class Vec : private VecStore<T> {
   const T* data() const { return data_; }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  template <class U>
+  bool contains(const U& x) const {
+    for (const T& e : *this)
+      if (e == x) return true;
+    return false;
+  }
   size_t capacity() const { return cap_; }
   T& operator[](size_t i) { return data_[i]; }
   const T& operator[](size_t i) const { return data_[i]; }

@@ -49,8 +49,8 @@ tok::TokenStream adjacent_missing_content(const Parameters& params, const tok::V
 }  // namespace
 
 Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
-                                            const attr::Container& cattrs, const std::string& tag,
-                                            const std::string& content) {
+                                            const attr::Container& cattrs, const tok::String& tag,
+                                            const tok::String& content) {
   const SplitGenerics split = split_with_de_lifetime(params);
   const syn::Lifetime delife = params.borrowed.de_lifetime();
   const VariantEnum variant_enum = prepare_enum_variant_enum(variants, cattrs);

@@ -7,13 +7,13 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 tok::TokenStream adjacent_body(const testing::Spanned& m) {
   return deserialize_adjacently_tagged_enum(*m.params, m->data.variants, m->attrs, "t", "c").tokens;
 }
 
-bool has(const std::string& text, std::string_view snippet) { return text.find(code(snippet)) != std::string::npos; }
+bool has(const tok::String& text, tok::Str snippet) { return text.find(code(snippet)) != tok::String::npos; }
 
 // What the map may lack: the content, which unit variants never need and
 // newtype variants may make from nothing.
@@ -38,9 +38,9 @@ TEST(DeAdjacent, MissingContentByDeclaredShape) {
        "match __field { __Field::__field0 => _vakto::export::Ok(E::B(_vakto::export::Default::default())), }"},
   };
   for (const Case& c : cases) {
-    auto m = spanned(std::string("#[vakto(tag = \"t\", content = \"c\")] enum E { ") + c.variants + " }");
-    const std::string text = testing::str(adjacent_body(m));
-    EXPECT_TRUE(has(text, std::string("_vakto::export::None => ") + c.missing)) << c.variants << "\n" << text;
+    auto m = spanned(tok::String("#[vakto(tag = \"t\", content = \"c\")] enum E { ") + c.variants + " }");
+    const tok::String text = testing::str(adjacent_body(m));
+    EXPECT_TRUE(has(text, tok::String("_vakto::export::None => ") + c.missing)) << c.variants << "\n" << text;
   }
 }
 
@@ -54,14 +54,14 @@ TEST(DeAdjacent, MissingFieldCallIsSpannedAtTheVariant) {
 // other key's value is skipped wherever it stands.
 TEST(DeAdjacent, KeyVisitorFollowsDenyUnknownFields) {
   auto open = spanned("#[vakto(tag = \"t\", content = \"c\")] enum E { A }");
-  const std::string o = testing::str(adjacent_body(open));
+  const tok::String o = testing::str(adjacent_body(open));
   EXPECT_TRUE(has(o, "while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, "
                      "_vakto::private::de::TagContentOtherFieldVisitor { tag: \"t\", content: \"c\", }))"))
       << o;
   EXPECT_FALSE(has(o, "TagOrContentFieldVisitor")) << o;
 
   auto deny = spanned("#[vakto(tag = \"t\", content = \"c\", deny_unknown_fields)] enum E { A }");
-  const std::string d = testing::str(adjacent_body(deny));
+  const tok::String d = testing::str(adjacent_body(deny));
   EXPECT_TRUE(has(d, "match try!(_vakto::de::MapAccess::next_key_seed(&mut __map, "
                      "_vakto::private::de::TagOrContentFieldVisitor { tag: \"t\", content: \"c\", }))"))
       << d;
@@ -71,7 +71,7 @@ TEST(DeAdjacent, KeyVisitorFollowsDenyUnknownFields) {
 
 TEST(DeAdjacent, WithoutKeptVariantsNoArmIsNeeded) {
   auto m = spanned("#[vakto(tag = \"t\", content = \"c\", rename = \"Outer\")] enum E { #[vakto(skip)] A }");
-  const std::string text = testing::str(adjacent_body(m));
+  const tok::String text = testing::str(adjacent_body(m));
   EXPECT_TRUE(has(text, "match self.field {}")) << text;
   EXPECT_TRUE(has(text, "let __deserializer = _vakto::private::de::ContentDeserializer::<__A::Error>::new(__content); "
                         "match try!(_vakto::de::MapAccess::next_value::<__Field>(&mut __map)) {}"))

@@ -54,7 +54,7 @@ Fragment deserialize_try_from(const syn::Type& type_try_from) {
 }
 
 Fragment deserialize_unit_struct(const Parameters& params, const attr::Container& cattrs) {
-  const std::string expecting = "unit struct " + params.type_name();
+  const tok::String expecting = "unit struct " + params.type_name();
   return Fragment::block(quote::quote(R"(
     struct __Visitor;
 

@@ -15,9 +15,9 @@ using ast::Style;
 
 namespace {
 
-syn::Path de_framework_path(std::initializer_list<std::string_view> segments) {
+syn::Path de_framework_path(std::initializer_list<tok::Str> segments) {
   syn::Path p;
-  for (std::string_view s : segments) p.segments.push_back(syn::PathSegment{quote::ident(s), {}});
+  for (tok::Str s : segments) p.segments.push_back(syn::PathSegment{quote::ident(s), {}});
   return p;
 }
 
@@ -71,7 +71,7 @@ Parameters::Parameters(const ast::Container& cont)
   generics = build_generics(cont, borrowed);
 }
 
-std::string Parameters::type_name() const { return last_segment_name(this_); }
+tok::String Parameters::type_name() const { return last_segment_name(this_); }
 
 void to_tokens(const DeImplGenerics& g, tok::TokenStream& out) {
   tok::Opt<syn::GenericParam> def = g.params->borrowed.de_lifetime_def();
@@ -103,7 +103,7 @@ BorrowedLifetimes borrowed_lifetimes(const ast::Container& cont) {
   BorrowedLifetimes out;
   for (const ast::Field* f : cont.data.all_fields()) {
     if (f->attrs.skip_deserializing()) continue;
-    out.lifetimes.insert(f->attrs.borrowed_lifetimes().begin(), f->attrs.borrowed_lifetimes().end());
+    for (const syn::Lifetime& l : f->attrs.borrowed_lifetimes()) out.lifetimes.insert(l);
   }
   for (const syn::Lifetime& l : out.lifetimes)
     if (l.ident.name == "static") return BorrowedLifetimes{BorrowedLifetimes::Kind::Static, {}};

@@ -2,9 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <set>
-#include <string>
-#include <tuple>
 
 #include "fragment.h"
 #include "generate.h"
@@ -47,7 +44,7 @@ struct Parameters {
 
   explicit Parameters(const ast::Container& cont);
   // The last segment of `this_`, as written: messages name the Rust type.
-  std::string type_name() const;
+  tok::String type_name() const;
 };
 
 // `#de_impl_generics` and `#de_ty_generics`: the generics with `'de` first.
@@ -88,16 +85,16 @@ Fragment deserialize_body(const ast::Container& cont, const Parameters& params);
 // unless another is given.
 
 // `struct __Visitor #de_impl_generics #where_clause { marker: ..., lifetime: ..., }`
-tok::TokenStream visitor_struct(const Parameters& params, std::string_view name = "__Visitor");
+tok::TokenStream visitor_struct(const Parameters& params, tok::Str name = "__Visitor");
 // `impl #de_impl_generics _vakto::de::Visitor<#delife> for __Visitor #de_ty_generics
 // #where_clause { type Value = #this #ty_generics; #methods }`; `methods` begin
 // with the expecting method.
 tok::TokenStream visitor_impl(const Parameters& params, const tok::TokenStream& methods,
-                              std::string_view name = "__Visitor");
+                              tok::Str name = "__Visitor");
 // `fn expecting(&self, __formatter: ...) -> ... { write_str(__formatter, "text") }`
-tok::TokenStream expecting_method(const std::string& expecting);
+tok::TokenStream expecting_method(const tok::String& expecting);
 // `__Visitor { marker: _vakto::export::PhantomData::<#this #ty_generics>, lifetime: ..., }`
-tok::TokenStream visitor_value(const Parameters& params, std::string_view name = "__Visitor");
+tok::TokenStream visitor_value(const Parameters& params, tok::Str name = "__Visitor");
 // `#[inline] fn visit_seq<__A>(self, #seq_var: __A) -> ... { #seq_body }`; the
 // parameter is `_` when no field of the sequence is read.
 tok::TokenStream visit_seq_method(const Parameters& params, const tok::Vec<ast::Field>& fields,
@@ -128,7 +125,7 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
                            tok::Opt<tok::TokenStream> deserializer);
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
                          const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
-                         const std::string& expecting);
+                         const tok::String& expecting);
 tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, const Parameters& params,
                                             const ast::Field& field);
 
@@ -139,9 +136,9 @@ enum class Untagged { Yes, No };
 // The triple that generated identifiers are built from: the deserialize
 // name, the numbered identifier, and the accepted aliases.
 struct IdentifierEntry {
-  std::string name;
+  tok::String name;
   tok::Ident ident;
-  tok::Vec<std::string> aliases;
+  tok::Vec<tok::String> aliases;
 };
 
 struct StructVisitorParts {
@@ -213,12 +210,12 @@ VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, co
 Fragment deserialize_externally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                             const attr::Container& cattrs);
 Fragment deserialize_internally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
-                                            const attr::Container& cattrs, const std::string& tag);
+                                            const attr::Container& cattrs, const tok::String& tag);
 Fragment deserialize_untagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
                                    const attr::Container& cattrs);
 Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
-                                            const attr::Container& cattrs, const std::string& tag,
-                                            const std::string& content);
+                                            const attr::Container& cattrs, const tok::String& tag,
+                                            const tok::String& content);
 
 // ---------------------------------------------------------- variant bodies
 

@@ -69,7 +69,7 @@ TEST(DeDriver, GenericsPutTheInputLifetimeFirstWithItsSortedBounds) {
 TEST(DeDriver, PreconditionsAreReportedAtTheirTokens) {
   struct Case {
     const char* src;
-    tok::Vec<std::string> at;  // the first token of each error, in order
+    tok::Vec<tok::String> at;  // the first token of each error, in order
   };
   const Case cases[] = {
       {"struct S { a: u8, b: [u8] }", {"struct"}},
@@ -84,16 +84,16 @@ TEST(DeDriver, PreconditionsAreReportedAtTheirTokens) {
   };
   for (const Case& c : cases) {
     tok::TokenStream out = derive_deserialize(vakto_derive::testing::lex(c.src));
-    tok::Vec<std::string> at;
-    const std::string text = testing::str(out);
+    tok::Vec<tok::String> at;
+    const tok::String text = testing::str(out);
     for (size_t i = 0; i + 3 < out.size(); ++i) {
       if (!out[i].is_ident("compile_error")) continue;
-      const std::string message = testing::str(tok::TokenStream(tok::Vec<tok::Token>{out[i + 3]}));
-      EXPECT_TRUE(message.find("cannot deserialize") != std::string::npos) << message;
-      at.push_back(message.find("'de") != std::string::npos ? "'" : "struct");
+      const tok::String message = testing::str(tok::TokenStream(tok::Vec<tok::Token>{out[i + 3]}));
+      EXPECT_TRUE(message.find("cannot deserialize") != tok::String::npos) << message;
+      at.push_back(message.find("'de") != tok::String::npos ? "'" : "struct");
     }
     if (c.at.empty()) {
-      EXPECT_EQ(text.find("compile_error"), std::string::npos) << c.src << "\n" << text;
+      EXPECT_EQ(text.find("compile_error"), tok::String::npos) << c.src << "\n" << text;
     }
     EXPECT_EQ(at, c.at) << c.src;
   }
@@ -104,45 +104,45 @@ TEST(DeDriver, ErrorsLieOnTheWholeDefinitionAndOnTheLifetime) {
     tok::SpanTable table;
     tok::TokenStream input = tok::lex(src, table).stream;
     tok::TokenStream out = derive_deserialize(std::move(input));
-    tok::Vec<std::string> spans;
+    tok::Vec<tok::String> spans;
     for (size_t i = 0; i < out.size(); ++i) {
       if (!out[i].is_ident("compile_error")) continue;
       const tok::SourceRange* start = table.find(out[i].span);
       const tok::SourceRange* end = table.find(out[i + 2].span);
-      spans.push_back(std::to_string(start->start.column) + "-" + std::to_string(end->start.column));
+      spans.push_back(tok::to_string(start->start.column) + "-" + tok::to_string(end->start.column));
     }
     return spans;
   };
   // `struct` to the field list; the lifetime's apostrophe to its name.
-  EXPECT_EQ(located("struct S { b: [u8] }"), (tok::Vec<std::string>{"1-10"}));
-  EXPECT_EQ(located("struct S<'de> { b: &'de str }"), (tok::Vec<std::string>{"10-11"}));
+  EXPECT_EQ(located("struct S { b: [u8] }"), (tok::Vec<tok::String>{"1-10"}));
+  EXPECT_EQ(located("struct S<'de> { b: &'de str }"), (tok::Vec<tok::String>{"10-11"}));
 }
 
 TEST(DeDriver, HeaderNamesTheCratePathOnlyInTheImplLineAndSignature) {
-  const std::string text =
+  const tok::String text =
       testing::str(derive_deserialize(vakto_derive::testing::lex("#[vakto(crate = \"x::y\")] struct S<T> { a: T }")));
   EXPECT_NE(text.find(code("impl<'de, T> x::y::Deserialize<'de> for S<T> where T: _vakto::Deserialize<'de>")),
-            std::string::npos)
+            tok::String::npos)
       << text;
   EXPECT_NE(text.find(code("-> x::y::export::Result<Self, __D::Error> where __D: x::y::Deserializer<'de>,")),
-            std::string::npos);
-  EXPECT_NE(text.find(code("use x::y as _vakto;")), std::string::npos);
+            tok::String::npos);
+  EXPECT_NE(text.find(code("use x::y as _vakto;")), tok::String::npos);
 }
 
 TEST(DeDriver, RemoteDeriveIsAnInherentFunctionWithPretendCodeFirst) {
-  const std::string text = testing::str(
+  const tok::String text = testing::str(
       derive_deserialize(vakto_derive::testing::lex("#[vakto(remote = \"Other\")] pub struct Local<T> { a: T }")));
   const size_t header = text.find(code("impl<'de, T> Local<T> where T: _vakto::Deserialize<'de>"));
   const size_t signature = text.find(code("pub fn deserialize<__D>(__deserializer: __D) -> "
                                           "_vakto::export::Result<Other<T>, __D::Error> where __D: "
                                           "_vakto::Deserializer<'de>,"));
   const size_t pretend = text.find(code("match _vakto::export::None::<Local<T> >"));
-  ASSERT_NE(pretend, std::string::npos) << text;
+  ASSERT_NE(pretend, tok::String::npos) << text;
   EXPECT_LT(header, signature);
   EXPECT_LT(signature, pretend);
   EXPECT_LT(pretend, text.find("__Field"));
-  EXPECT_EQ(text.find("automatically_derived"), std::string::npos);
-  EXPECT_NE(text.find(code("PhantomData<Other<T> >")), std::string::npos);
+  EXPECT_EQ(text.find("automatically_derived"), tok::String::npos);
+  EXPECT_NE(text.find(code("PhantomData<Other<T> >")), tok::String::npos);
 }
 
 TEST(DeDriver, ParametersNameTheTargetType) {

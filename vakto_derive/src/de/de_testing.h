@@ -2,8 +2,7 @@
 // parameters.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "tokens/str.h"
 
 #include "de/de_internal.h"
 #include "testing.h"
@@ -15,7 +14,7 @@ using vakto_derive::testing::str;
 
 using Spanned = vakto_derive::testing::Spanned<Parameters>;
 
-inline Spanned spanned(std::string_view src) {
+inline Spanned spanned(tok::Str src) {
   return vakto_derive::testing::spanned_model<Parameters>(src, internals::Derive::Deserialize);
 }
 

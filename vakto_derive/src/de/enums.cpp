@@ -28,7 +28,7 @@ VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, co
     if (variant.attrs.skip_deserializing()) continue;
     // Counted among the kept variants: the identifier knows no others.
     if (!other_idx && variant.attrs.other()) other_idx = entries.size();
-    const std::string& name = variant.attrs.name().deserialize_name();
+    const tok::String& name = variant.attrs.name().deserialize_name();
     names.push_back(quote::lit_str(name));
     entries.push_back(IdentifierEntry{name, field_i(i), variant.attrs.aliases()});
   }

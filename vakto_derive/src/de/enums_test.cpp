@@ -8,11 +8,11 @@ namespace {
 using testing::code;
 using testing::spanned;
 
-std::string body_of(const testing::Spanned& m) {
+tok::String body_of(const testing::Spanned& m) {
   return testing::str(deserialize_enum(*m.params, m->data.variants, m->attrs));
 }
 
-bool has(const std::string& text, std::string_view snippet) { return text.find(code(snippet)) != std::string::npos; }
+bool has(const tok::String& text, tok::Str snippet) { return text.find(code(snippet)) != tok::String::npos; }
 
 TEST(DeEnums, DispatchesByRepresentation) {
   struct Case {
@@ -26,7 +26,7 @@ TEST(DeEnums, DispatchesByRepresentation) {
       {"#[vakto(untagged)]", "let __content = try!(<_vakto::private::de::Content as _vakto::Deserialize>::deserialize(__deserializer));"},
   };
   for (const Case& c : cases) {
-    const std::string text = body_of(spanned(std::string(c.attrs) + " enum E { A, B { x: u8 } }"));
+    const tok::String text = body_of(spanned(tok::String(c.attrs) + " enum E { A, B { x: u8 } }"));
     for (const Case& other : cases) EXPECT_EQ(has(text, other.mark), &other == &c) << c.attrs << " / " << other.mark;
   }
 }
@@ -37,13 +37,13 @@ TEST(DeEnums, KeptVariantsKeepTheirDeclarationNumbers) {
   auto m = spanned("enum E { A(u8), #[vakto(skip)] B, #[vakto(rename = \"x\", alias = \"y\", other)] C }");
   const VariantEnum ve = prepare_enum_variant_enum(m->data.variants, m->attrs);
   EXPECT_EQ(testing::str(ve.variants_const), code("const VARIANTS: &'static [&'static str] = &[\"A\", \"x\"];"));
-  const std::string ident = testing::str(ve.identifier_items);
+  const tok::String ident = testing::str(ve.identifier_items);
   EXPECT_TRUE(has(ident, "enum __Field { __field0, __field2, }")) << ident;
   EXPECT_TRUE(has(ident, "\"y\" => _vakto::export::Ok(__Field::__field2),")) << ident;
   EXPECT_TRUE(has(ident, "_ => { _vakto::export::Ok(__Field::__field2) }")) << ident;
   EXPECT_TRUE(has(ident, "1u64 => _vakto::export::Ok(__Field::__field2),")) << ident;
 
-  const std::string text = body_of(m);
+  const tok::String text = body_of(m);
   EXPECT_TRUE(has(text, "(__Field::__field0, __variant) =>")) << text;
   EXPECT_TRUE(has(text, "(__Field::__field2, __variant) =>")) << text;
   EXPECT_FALSE(has(text, "__Field::__field1")) << text;
@@ -52,7 +52,7 @@ TEST(DeEnums, KeptVariantsKeepTheirDeclarationNumbers) {
 TEST(DeEnums, WithoutVariantsOnlyTheAccessErrorCanComeBack) {
   for (const char* src : {"enum E {}", "enum E { #[vakto(skip_deserializing)] A(u8) }"}) {
     auto m = spanned(src);
-    const std::string text = body_of(m);
+    const tok::String text = body_of(m);
     EXPECT_TRUE(has(text, "const VARIANTS: &'static [&'static str] = &[];")) << src;
     EXPECT_TRUE(has(text, "{ _vakto::export::Result::map(_vakto::de::EnumAccess::variant::<__Field>(__data), "
                           "|(__impossible, _)| match __impossible {}) }"))
@@ -63,10 +63,10 @@ TEST(DeEnums, WithoutVariantsOnlyTheAccessErrorCanComeBack) {
 
 // The framework hears the deserialize name; people read the type's own.
 TEST(DeEnums, NamesOfTheContainer) {
-  const std::string renamed = body_of(spanned("#[vakto(rename = \"Outer\")] enum E { A }"));
+  const tok::String renamed = body_of(spanned("#[vakto(rename = \"Outer\")] enum E { A }"));
   EXPECT_TRUE(has(renamed, "_vakto::export::Formatter::write_str(__formatter, \"enum E\")")) << renamed;
   EXPECT_TRUE(has(renamed, "__deserializer, \"Outer\", VARIANTS,")) << renamed;
-  const std::string remote = body_of(spanned("#[vakto(remote = \"m::Other\")] enum E { A }"));
+  const tok::String remote = body_of(spanned("#[vakto(remote = \"m::Other\")] enum E { A }"));
   EXPECT_TRUE(has(remote, "_vakto::export::Formatter::write_str(__formatter, \"enum Other\")")) << remote;
   EXPECT_TRUE(has(remote, "_vakto::export::Ok(m::Other::A)")) << remote;
 }

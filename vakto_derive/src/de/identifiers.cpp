@@ -7,7 +7,7 @@ namespace vakto_derive::de {
 namespace {
 
 // `fn #method<__E>(self, __value: #ty) -> ... where __E: _vakto::de::Error, { #body }`
-tok::TokenStream identifier_visit_method(std::string_view method, std::string_view ty, const tok::TokenStream& body) {
+tok::TokenStream identifier_visit_method(tok::Str method, tok::Str ty, const tok::TokenStream& body) {
   const tok::Ident name = quote::ident(method);
   if (ty.empty()) {
     return quote::quote(R"(
@@ -49,10 +49,10 @@ constexpr CapturedScalar kCapturedScalars[] = {
 Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<IdentifierEntry>& fields,
                                 bool is_variant, const tok::Opt<tok::TokenStream>& fallthrough,
                                 bool collect_other_fields) {
-  const std::string kind = is_variant ? "variant" : "field";
-  const std::string expecting = kind + " identifier";
+  const tok::String kind = is_variant ? "variant" : "field";
+  const tok::String expecting = kind + " identifier";
   const tok::Literal index_message =
-      quote::lit_str(kind + " index 0 <= i < " + std::to_string(fields.size()));
+      quote::lit_str(kind + " index 0 <= i < " + tok::to_string(fields.size()));
 
   tok::TokenStream fallthrough_arm;
   if (fallthrough) {
@@ -72,7 +72,7 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<Id
   tok::Vec<tok::Literal> positions, str_names, byte_names;
   for (size_t i = 0; i < fields.size(); ++i) {
     tok::TokenStream ctor = quote::quote("#this::#ident", {{"this", this_}, {"ident", fields[i].ident}});
-    for (const std::string& alias : fields[i].aliases) {
+    for (const tok::String& alias : fields[i].aliases) {
       name_constructors.push_back(ctor);
       str_names.push_back(quote::lit_str(alias));
       byte_names.push_back(quote::lit_byte_str(alias));
@@ -81,7 +81,7 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<Id
     constructors.push_back(std::move(ctor));
   }
 
-  auto name_method = [&](std::string_view method, std::string_view ty, const tok::Vec<tok::Literal>& names,
+  auto name_method = [&](tok::Str method, tok::Str ty, const tok::Vec<tok::Literal>& names,
                          const tok::TokenStream& before) {
     const tok::TokenStream body = quote::quote(R"(
       match __value {

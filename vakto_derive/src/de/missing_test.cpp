@@ -8,7 +8,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 TEST(DeMissing, AbsentFieldsTakeTheirOwnDefaultThenTheContainersThenTheFrameworks) {
   struct Case {
@@ -79,7 +79,7 @@ TEST(DeMissing, VariantWrappersUnwrapByTheDeclaredStyle) {
   f.path = internals::ident_path(tok::Ident{"f", false, {}});
   for (size_t i = 0; i < m->data.variants.size(); ++i) {
     const VariantWrapper w = wrap_deserialize_variant_with(*m.params, m->data.variants[i], f);
-    EXPECT_NE(testing::str(w.items).find(code(std::string("value: ") + expected[i][0] + ",")), std::string::npos);
+    EXPECT_NE(testing::str(w.items).find(code(tok::String("value: ") + expected[i][0] + ",")), tok::String::npos);
     EXPECT_EQ(testing::str(w.unwrap_fn), code(expected[i][1]));
     EXPECT_EQ(testing::str(w.type), code("__DeserializeWith<'de>"));
   }

@@ -19,7 +19,7 @@ Fragment deserialize_struct(const tok::Opt<tok::Ident>& variant_ident, const Par
   const SplitGenerics split = split_with_de_lifetime(params);
   const syn::Lifetime delife = params.borrowed.de_lifetime();
   const tok::TokenStream struct_path = construct_path(params, variant_ident);
-  const std::string expecting = variant_ident ? "struct variant " + params.type_name() + "::" +
+  const tok::String expecting = variant_ident ? "struct variant " + params.type_name() + "::" +
                                                     internals::ident_text(*variant_ident)
                                               : "struct " + params.type_name();
   const bool flatten = cattrs.has_flatten();

@@ -5,7 +5,7 @@
 namespace vakto_derive::de {
 
 Fragment deserialize_internally_tagged_enum(const Parameters& params, const tok::Vec<ast::Variant>& variants,
-                                            const attr::Container& cattrs, const std::string& tag) {
+                                            const attr::Container& cattrs, const tok::String& tag) {
   const VariantEnum variant_enum = prepare_enum_variant_enum(variants, cattrs);
 
   tok::Vec<tok::TokenStream> arms;

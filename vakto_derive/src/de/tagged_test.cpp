@@ -8,18 +8,18 @@ namespace {
 using testing::code;
 using testing::spanned;
 
-std::string internal_body(const testing::Spanned& m) {
+tok::String internal_body(const testing::Spanned& m) {
   return testing::str(deserialize_internally_tagged_enum(*m.params, m->data.variants, m->attrs, "type"));
 }
-std::string untagged_body(const testing::Spanned& m) {
+tok::String untagged_body(const testing::Spanned& m) {
   return testing::str(deserialize_untagged_enum(*m.params, m->data.variants, m->attrs));
 }
 
-bool has(const std::string& text, std::string_view snippet) { return text.find(code(snippet)) != std::string::npos; }
+bool has(const tok::String& text, tok::Str snippet) { return text.find(code(snippet)) != tok::String::npos; }
 
 TEST(DeTagged, InternallyTaggedMatchesTheTagAndReadsTheRest) {
   auto m = spanned("#[vakto(tag = \"type\")] enum E { A { x: i32 }, #[vakto(skip)] B, C }");
-  const std::string text = internal_body(m);
+  const tok::String text = internal_body(m);
   EXPECT_TRUE(has(text, "const VARIANTS: &'static [&'static str] = &[\"A\", \"C\"]; "
                         "let __tagged = try!(_vakto::Deserializer::deserialize_any(__deserializer, "
                         "_vakto::private::de::TaggedContentVisitor::<__Field>::new(\"type\")));"))
@@ -51,8 +51,8 @@ TEST(DeTagged, UntaggedTriesEachKeptVariantOnTheSameBuffer) {
 
   // A block body is braced where the attempt stands.
   auto block = spanned("#[vakto(untagged)] enum E { A { x: u8 } }");
-  const std::string braced = untagged_body(block);
-  EXPECT_NE(braced.find(code("if let _vakto::export::Ok(__ok) =") + " {"), std::string::npos) << braced;
+  const tok::String braced = untagged_body(block);
+  EXPECT_NE(braced.find(code("if let _vakto::export::Ok(__ok) =") + " {"), tok::String::npos) << braced;
 
   auto none = spanned("#[vakto(untagged)] enum E { #[vakto(skip_deserializing)] A }");
   EXPECT_EQ(untagged_body(none),

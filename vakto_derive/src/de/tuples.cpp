@@ -7,7 +7,7 @@ namespace vakto_derive::de {
 
 // ------------------------------------- the standard visitor declaration
 
-tok::TokenStream visitor_struct(const Parameters& params, std::string_view name) {
+tok::TokenStream visitor_struct(const Parameters& params, tok::Str name) {
   const SplitGenerics split = split_with_de_lifetime(params);
   return quote::quote(R"(
     struct #name #de_impl_generics #where_clause {
@@ -19,7 +19,7 @@ tok::TokenStream visitor_struct(const Parameters& params, std::string_view name)
        {"delife", params.borrowed.de_lifetime()}});
 }
 
-tok::TokenStream expecting_method(const std::string& expecting) {
+tok::TokenStream expecting_method(const tok::String& expecting) {
   return quote::quote(R"(
     fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
         _vakto::export::Formatter::write_str(__formatter, #expecting)
@@ -27,7 +27,7 @@ tok::TokenStream expecting_method(const std::string& expecting) {
   )", {{"expecting", quote::lit_str(expecting)}});
 }
 
-tok::TokenStream visitor_impl(const Parameters& params, const tok::TokenStream& methods, std::string_view name) {
+tok::TokenStream visitor_impl(const Parameters& params, const tok::TokenStream& methods, tok::Str name) {
   const SplitGenerics split = split_with_de_lifetime(params);
   return quote::quote(R"(
     impl #de_impl_generics _vakto::de::Visitor<#delife> for #name #de_ty_generics #where_clause {
@@ -40,7 +40,7 @@ tok::TokenStream visitor_impl(const Parameters& params, const tok::TokenStream& 
        {"this", params.this_}, {"ty_generics", split.ty_generics}, {"methods", methods}});
 }
 
-tok::TokenStream visitor_value(const Parameters& params, std::string_view name) {
+tok::TokenStream visitor_value(const Parameters& params, tok::Str name) {
   return quote::quote(R"(
     #name {
         marker: _vakto::export::PhantomData::<#this #ty_generics>,
@@ -96,7 +96,7 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
                            const tok::Vec<ast::Field>& fields, const attr::Container& cattrs,
                            tok::Opt<tok::TokenStream> deserializer) {
   const tok::TokenStream type_path = construct_path(params, variant_ident);
-  const std::string expecting = variant_ident
+  const tok::String expecting = variant_ident
                                     ? "tuple variant " + params.type_name() + "::" + internals::ident_text(*variant_ident)
                                     : "tuple struct " + params.type_name();
   const tok::Literal n = quote::lit_usize(fields.size());
@@ -130,13 +130,13 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
 
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
                          const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
-                         const std::string& expecting) {
+                         const tok::String& expecting) {
   size_t count = 0;
   for (const ast::Field& f : fields)
     if (!f.attrs.skip_deserializing()) ++count;
   const tok::Literal seq_expecting =
       quote::lit_str(count == 1 ? expecting + " with 1 element"
-                                : expecting + " with " + std::to_string(count) + " elements");
+                                : expecting + " with " + tok::to_string(count) + " elements");
 
   tok::Vec<tok::TokenStream> statements;
   tok::Vec<tok::Ident> vars;

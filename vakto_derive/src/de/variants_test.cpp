@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 enum class Way { External, Internal, Untagged };
 
@@ -61,7 +61,7 @@ TEST(DeVariants, EachShapeInEachWay) {
   for (const Case& c : cases) {
     // The messages name the type and the variant as written, whatever
     // their renames.
-    auto m = spanned(std::string("#[vakto(rename = \"Outer\", rename_all = \"UPPERCASE\")] enum E { ") + c.variant + " }");
+    auto m = spanned(tok::String("#[vakto(rename = \"Outer\", rename_all = \"UPPERCASE\")] enum E { ") + c.variant + " }");
     const Fragment f = body(m, c.way, m->data.variants.front());
     EXPECT_EQ(testing::str(f), code(c.expected)) << c.variant;
     EXPECT_EQ(f.kind, c.kind) << c.variant;
@@ -73,18 +73,18 @@ TEST(DeVariants, EachShapeInEachWay) {
 TEST(DeVariants, VariantFunctionReadsTheWrapper) {
   auto m = spanned("enum E { #[vakto(deserialize_with = \"g\")] V(u8, u16) }");
   const ast::Variant& v = m->data.variants.front();
-  const std::string ext = testing::str(body(m, Way::External, v));
+  const tok::String ext = testing::str(body(m, Way::External, v));
   EXPECT_NE(ext.find(code("_vakto::export::Result::map(_vakto::de::VariantAccess::newtype_variant::"
                           "<__DeserializeWith<'de>>(__variant), |__wrap| E::V(__wrap.value.0, __wrap.value.1))")),
-            std::string::npos) << ext;
+            tok::String::npos) << ext;
   for (Way way : {Way::Internal, Way::Untagged}) {
     const Fragment f = body(m, way, v);
     EXPECT_EQ(f.kind, Fragment::Kind::Block);
-    const std::string text = testing::str(f);
+    const tok::String text = testing::str(f);
     EXPECT_EQ(text.rfind(code("struct __DeserializeWith"), 0), 0u) << text;
     EXPECT_NE(text.find(code("_vakto::export::Result::map(<__DeserializeWith<'de> as _vakto::Deserialize>::deserialize(__d), "
                              "|__wrap| E::V(__wrap.value.0, __wrap.value.1))")),
-              std::string::npos) << text;
+              tok::String::npos) << text;
   }
 }
 
@@ -96,7 +96,7 @@ TEST(DeVariants, NewtypeCallIsSpannedAtTheField) {
   // `<u8 as _vakto::Deserialize>::deserialize`, every token of it; the
   // call of `map` around it stays at the call site.
   const tok::TokenStream unt = body(m, Way::Untagged, v).tokens;
-  std::string placed;
+  tok::String placed;
   for (size_t i = 0; i < unt.size(); ++i) {
     const tok::Token& t = unt[i];
     if (t.is_ident("__d")) break;

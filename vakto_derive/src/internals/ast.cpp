@@ -1,6 +1,6 @@
 #include "internals/ast.h"
 
-#include <string>
+#include "tokens/str.h"
 #include <utility>
 
 #include "internals/check.h"
@@ -12,7 +12,7 @@ void to_tokens(const Member& m, tok::TokenStream& out) {
   if (m.named)
     out.push(*m.named);
   else
-    out.push_literal(std::to_string(m.index), tok::LitKind::Int);
+    out.push_literal(tok::to_string(m.index), tok::LitKind::Int);
 }
 
 tok::Vec<const Field*> Data::all_fields() const {

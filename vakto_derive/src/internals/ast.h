@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "internals/attr/container.h"
 #include "internals/attr/field.h"

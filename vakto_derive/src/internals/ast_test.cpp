@@ -10,16 +10,16 @@
 namespace vakto_derive::internals {
 namespace {
 
-syn::DeriveInput parse(std::string_view src) {
+syn::DeriveInput parse(tok::Str src) {
   tok::LexResult lexed = tok::lex(src, tok::Span{7});
-  if (lexed.error) throw std::runtime_error(lexed.error->message);
+  if (lexed.error) throw tok::InternalError(lexed.error->message);
   auto parsed = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
-  if (!parsed) throw std::runtime_error(parsed.error().message());
+  if (!parsed) throw tok::InternalError(parsed.error().message());
   return std::move(parsed.value());
 }
 
-tok::Vec<std::string> messages(Checked<tok::TokenStream> out) {
-  tok::Vec<std::string> m;
+tok::Vec<tok::String> messages(Checked<tok::TokenStream> out) {
+  tok::Vec<tok::String> m;
   if (!out.ok())
     for (const syn::Error& e : out.errors()) m.push_back(e.message());
   return m;
@@ -65,13 +65,13 @@ TEST(AstModel, FrameworkPathDefaultsToTheLocalBinding) {
 
 TEST(EntryPoints, ReportTheModelsErrorsPerDerive) {
   syn::DeriveInput transparent = parse("#[vakto(transparent)] struct S { #[vakto(default)] a: u8 }");
-  EXPECT_EQ(messages(ser::expand_derive_serialize(transparent)), tok::Vec<std::string>{});
+  EXPECT_EQ(messages(ser::expand_derive_serialize(transparent)), tok::Vec<tok::String>{});
   EXPECT_EQ(messages(de::expand_derive_deserialize(transparent)),
-            tok::Vec<std::string>{
+            tok::Vec<tok::String>{
                 "#[vakto(transparent)] requires at least one field that is neither skipped nor has a default"});
 
   syn::DeriveInput onion = parse("#[vakto(nope)] union U { a: u8 }");
-  tok::Vec<std::string> both{"unknown vakto container attribute `nope`", "Vakto does not support derive for unions"};
+  tok::Vec<tok::String> both{"unknown vakto container attribute `nope`", "Vakto does not support derive for unions"};
   EXPECT_EQ(messages(ser::expand_derive_serialize(onion)), both);
   EXPECT_EQ(messages(de::expand_derive_deserialize(onion)), both);
 }

@@ -1,7 +1,6 @@
 #include "internals/case.h"
 
-#include <algorithm>
-#include <iterator>
+#include "tokens/search.h"
 
 #include "internals/attr/debug.h"
 
@@ -59,16 +58,15 @@ constexpr UpperRun kUppercase[] = {
 };
 
 bool is_uppercase(uint32_t cp) {
-  auto it = std::upper_bound(std::begin(kUppercase), std::end(kUppercase), cp,
-                             [](uint32_t c, const UpperRun& r) { return c < r.first; });
-  if (it == std::begin(kUppercase)) return false;
+  const UpperRun* it = tok::upper_bound(kUppercase, cp, [](uint32_t c, const UpperRun& r) { return c < r.first; });
+  if (it == kUppercase) return false;
   --it;
   return cp <= it->last && (cp - it->first) % it->step == 0;
 }
 
 // Length of the UTF-8 sequence that starts with `c`; stray bytes count as
 // one character so that no text is lost.
-size_t char_len(std::string_view s, size_t i) {
+size_t char_len(tok::Str s, size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
   if (i + n > s.size()) return 1;
@@ -77,7 +75,7 @@ size_t char_len(std::string_view s, size_t i) {
   return n;
 }
 
-uint32_t code_point(std::string_view ch) {
+uint32_t code_point(tok::Str ch) {
   unsigned char c = static_cast<unsigned char>(ch[0]);
   if (ch.size() == 1) return c;
   uint32_t cp = c & (0x7F >> ch.size());
@@ -90,27 +88,28 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 // ASCII mapping is byte-wise safe: UTF-8 continuation and lead bytes are
 // never ASCII letters.
-std::string lowered(std::string_view s) {
-  std::string out(s);
+tok::String lowered(tok::Str s) {
+  tok::String out(s);
   for (char& c : out) c = lower(c);
   return out;
 }
-std::string uppered(std::string_view s) {
-  std::string out(s);
+tok::String uppered(tok::Str s) {
+  tok::String out(s);
   for (char& c : out) c = upper(c);
   return out;
 }
-std::string underscores_to_hyphens(std::string s) {
-  std::replace(s.begin(), s.end(), '_', '-');
+tok::String underscores_to_hyphens(tok::String s) {
+  for (char& c : s)
+    if (c == '_') c = '-';
   return s;
 }
 
-std::string variant_snake(std::string_view name) {
-  std::string out;
+tok::String variant_snake(tok::Str name) {
+  tok::String out;
   out.reserve(name.size() + 4);
   for (size_t i = 0; i < name.size();) {
     size_t n = char_len(name, i);
-    std::string_view ch = name.substr(i, n);
+    tok::Str ch = name.substr(i, n);
     if (i > 0 && is_uppercase(code_point(ch))) out += '_';
     if (n == 1)
       out += lower(ch[0]);
@@ -121,8 +120,8 @@ std::string variant_snake(std::string_view name) {
   return out;
 }
 
-std::string field_pascal(std::string_view name) {
-  std::string out;
+tok::String field_pascal(tok::Str name) {
+  tok::String out;
   out.reserve(name.size());
   bool capitalize = true;
   for (size_t i = 0; i < name.size();) {
@@ -143,8 +142,12 @@ std::string field_pascal(std::string_view name) {
 
 }  // namespace
 
-tok::Opt<RenameRule> RenameRule::from_str(std::string_view text) {
-  static constexpr std::pair<std::string_view, Kind> kSpellings[] = {
+tok::Opt<RenameRule> RenameRule::from_str(tok::Str text) {
+  struct Spelling {
+    tok::Str text;
+    Kind kind;
+  };
+  static constexpr Spelling kSpellings[] = {
       {"lowercase", LowerCase},
       {"UPPERCASE", UPPERCASE},
       {"PascalCase", PascalCase},
@@ -159,21 +162,21 @@ tok::Opt<RenameRule> RenameRule::from_str(std::string_view text) {
   return tok::none;
 }
 
-std::string RenameRule::unknown_rule_message(std::string_view text) {
+tok::String RenameRule::unknown_rule_message(tok::Str text) {
   return "unknown rename rule for #[vakto(rename_all = " + attr::debug_str(text) + ")]";
 }
 
-std::string RenameRule::apply_to_variant(std::string_view name) const {
+tok::String RenameRule::apply_to_variant(tok::Str name) const {
   switch (kind_) {
     case None:
     case PascalCase:
-      return std::string(name);
+      return tok::String(name);
     case LowerCase:
       return lowered(name);
     case UPPERCASE:
       return uppered(name);
     case CamelCase: {
-      std::string out(name);
+      tok::String out(name);
       if (!out.empty()) out[0] = lower(out[0]);
       return out;
     }
@@ -186,31 +189,31 @@ std::string RenameRule::apply_to_variant(std::string_view name) const {
     case ScreamingKebabCase:
       return underscores_to_hyphens(uppered(variant_snake(name)));
   }
-  return std::string(name);
+  return tok::String(name);
 }
 
-std::string RenameRule::apply_to_field(std::string_view name) const {
+tok::String RenameRule::apply_to_field(tok::Str name) const {
   switch (kind_) {
     case None:
     case LowerCase:
     case SnakeCase:
-      return std::string(name);
+      return tok::String(name);
     case UPPERCASE:
     case ScreamingSnakeCase:
       return uppered(name);
     case PascalCase:
       return field_pascal(name);
     case CamelCase: {
-      std::string out = field_pascal(name);
+      tok::String out = field_pascal(name);
       if (!out.empty()) out[0] = lower(out[0]);
       return out;
     }
     case KebabCase:
-      return underscores_to_hyphens(std::string(name));
+      return underscores_to_hyphens(tok::String(name));
     case ScreamingKebabCase:
       return underscores_to_hyphens(uppered(name));
   }
-  return std::string(name);
+  return tok::String(name);
 }
 
 }  // namespace vakto_derive::internals

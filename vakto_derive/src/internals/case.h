@@ -2,8 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include "tokens/str.h"
 
 #include "tokens/opt.h"
 
@@ -31,13 +30,13 @@ class RenameRule {
   // Exactly one of the eight spellings ("lowercase", "UPPERCASE",
   // "PascalCase", "camelCase", "snake_case", "SCREAMING_SNAKE_CASE",
   // "kebab-case", "SCREAMING-KEBAB-CASE"); nothing spells None.
-  static tok::Opt<RenameRule> from_str(std::string_view text);
+  static tok::Opt<RenameRule> from_str(tok::Str text);
   // What the attribute parsers report for a text that from_str refuses:
   // unknown rename rule for #[vakto(rename_all = "text")].
-  static std::string unknown_rule_message(std::string_view text);
+  static tok::String unknown_rule_message(tok::Str text);
 
-  std::string apply_to_variant(std::string_view name) const;
-  std::string apply_to_field(std::string_view name) const;
+  tok::String apply_to_variant(tok::Str name) const;
+  tok::String apply_to_field(tok::Str name) const;
 
  private:
   Kind kind_;

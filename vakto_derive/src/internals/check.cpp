@@ -1,7 +1,5 @@
 #include "internals/check.h"
 
-#include <algorithm>
-
 #include "internals/internals.h"
 
 namespace vakto_derive::internals::check {
@@ -20,9 +18,9 @@ void check(const Ctxt& cx, ast::Container& cont, Derive derive) {
   check_from_and_try_from(cx, cont);
 }
 
-std::string member_message(const ast::Member& member) {
+tok::String member_message(const ast::Member& member) {
   if (member.named) return "`" + ident_text(*member.named) + "`";
-  return "#" + std::to_string(member.index);
+  return "#" + tok::to_string(member.index);
 }
 
 void check_getter(const Ctxt& cx, const ast::Container& cont) {
@@ -84,13 +82,13 @@ void check_identifier(const Ctxt& cx, const ast::Container& cont) {
 void check_variant_skip_attrs(const Ctxt& cx, const ast::Container& cont) {
   if (!cont.data.is_enum()) return;
   for (const ast::Variant& v : cont.data.variants) {
-    const std::string prefix = "variant `" + ident_text(v.ident) + "` cannot have both ";
+    const tok::String prefix = "variant `" + ident_text(v.ident) + "` cannot have both ";
     const syn::Variant& at = *v.original;
     if (v.attrs.serialize_with()) {
       if (v.attrs.skip_serializing())
         cx.error_spanned_by(at, prefix + "#[vakto(serialize_with)] and #[vakto(skip_serializing)]");
       for (const ast::Field& f : v.fields) {
-        const std::string m = member_message(f.member);
+        const tok::String m = member_message(f.member);
         if (f.attrs.skip_serializing())
           cx.error_spanned_by(at, prefix + "#[vakto(serialize_with)] and a field " + m +
                                       " marked with #[vakto(skip_serializing)]");
@@ -112,7 +110,7 @@ void check_variant_skip_attrs(const Ctxt& cx, const ast::Container& cont) {
 
 void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container& cont) {
   if (!cont.data.is_enum() || cont.attrs.tag().kind != TagType::Kind::Internal) return;
-  const std::string& tag = cont.attrs.tag().tag;
+  const tok::String& tag = cont.attrs.tag().tag;
   for (const ast::Variant& v : cont.data.variants) {
     if (v.style != Style::Struct) continue;
     for (const ast::Field& f : v.fields) {
@@ -123,7 +121,7 @@ void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container
       } else if (!f.attrs.skip_deserializing()) {
         // Every name the field is accepted under, without copying the list.
         conflict = name.deserialize_name() == tag ||
-                   std::find(name.aliases().begin(), name.aliases().end(), tag) != name.aliases().end();
+                   name.aliases().contains(tag);
       }
       if (conflict) {
         cx.error_spanned_by(*cont.original, "variant field name `" + tag + "` conflicts with internal tag");

@@ -1,7 +1,7 @@
 // Rules that need the container, its variants and its fields together.
 #pragma once
 
-#include <string>
+#include "tokens/str.h"
 
 #include "internals/ast.h"
 #include "internals/ctxt.h"
@@ -13,7 +13,7 @@ namespace vakto_derive::internals::check {
 void check(const Ctxt& cx, ast::Container& cont, Derive derive);
 
 // `` `name` `` for a named field, `#0` for an unnamed one.
-std::string member_message(const ast::Member& member);
+tok::String member_message(const ast::Member& member);
 bool allow_transparent(const ast::Field& field, Derive derive);
 
 void check_getter(const Ctxt& cx, const ast::Container& cont);

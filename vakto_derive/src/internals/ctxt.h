@@ -2,7 +2,6 @@
 #pragma once
 
 #include <exception>
-#include <string>
 #include <utility>
 
 #include "syn/syn.h"
@@ -28,7 +27,7 @@ class Ctxt {
   // Appends `message` located from the first to the last token tree that
   // `obj` prints (the call site when it prints nothing).
   template <class T>
-  void error_spanned_by(const T& obj, std::string message) const {
+  void error_spanned_by(const T& obj, tok::String message) const {
     push(syn::Error::new_spanned(tok::to_token_stream(obj), std::move(message)));
   }
   // Appends a parser error as it is.

@@ -33,14 +33,14 @@ const char* style_text(ast::Style s) {
 }
 
 template <class T>
-std::string code(const T& node) {
+tok::String code(const T& node) {
   return "`" + tok::to_string(tok::to_token_stream(node)) + "`";
 }
 
 class Line {
  public:
-  explicit Line(std::string head) : text_(std::move(head)) {}
-  Line& add(const std::string& s) {
+  explicit Line(tok::String head) : text_(std::move(head)) {}
+  Line& add(const tok::String& s) {
     text_ += ' ';
     text_ += s;
     return *this;
@@ -48,11 +48,11 @@ class Line {
   Line& flag(bool on, const char* name) { return on ? add(name) : *this; }
   template <class T>
   Line& opt(const char* key, const T* node) {
-    return node ? add(std::string(key) + "=" + code(*node)) : *this;
+    return node ? add(tok::String(key) + "=" + code(*node)) : *this;
   }
   Line& bound(const char* key, const tok::Vec<syn::WherePredicate>* preds) {
     if (!preds) return *this;
-    std::string s = std::string(key) + "=[";
+    tok::String s = tok::String(key) + "=[";
     for (size_t i = 0; i < preds->size(); ++i) s += (i ? ", " : "") + code((*preds)[i]);
     return add(s + "]");
   }
@@ -60,8 +60,8 @@ class Line {
     add("ser=" + attr::debug_str(n.serialize_name()) + (n.serialize_renamed() ? "!" : ""));
     add("de=" + attr::debug_str(n.deserialize_name()) + (n.deserialize_renamed() ? "!" : ""));
     if (with_aliases) {
-      std::string s = "accepts=[";
-      tok::Vec<std::string> all = n.deserialize_aliases();
+      tok::String s = "accepts=[";
+      tok::Vec<tok::String> all = n.deserialize_aliases();
       for (size_t i = 0; i < all.size(); ++i) s += (i ? ", " : "") + attr::debug_str(all[i]);
       add(s + "]");
     }
@@ -69,28 +69,28 @@ class Line {
   }
   Line& rules(const RenameAllRules& r) {
     if (r.serialize == RenameRule::None && r.deserialize == RenameRule::None) return *this;
-    return add(std::string("rename_all=") + rule_text(r.serialize) + "/" + rule_text(r.deserialize));
+    return add(tok::String("rename_all=") + rule_text(r.serialize) + "/" + rule_text(r.deserialize));
   }
   Line& default_(const attr::Default& d) {
     if (d.is_none()) return *this;
     if (d.is_default()) return add("default");
     return add("default=" + code(*d.as_path()));
   }
-  void write(std::string& out, int depth) const {
+  void write(tok::String& out, int depth) const {
     out.append(2 * depth, ' ');
     out += text_;
     out += '\n';
   }
 
  private:
-  std::string text_;
+  tok::String text_;
 };
 
-std::string member_text(const ast::Member& m) {
-  return m.named ? m.named->name : std::to_string(m.index);
+tok::String member_text(const ast::Member& m) {
+  return m.named ? m.named->name : tok::to_string(m.index);
 }
 
-void dump_field(std::string& out, const ast::Field& f, int depth) {
+void dump_field(tok::String& out, const ast::Field& f, int depth) {
   const attr::Field& a = f.attrs;
   Line line("field " + member_text(f.member));
   line.add(code(*f.ty)).name(a.name(), true);
@@ -99,7 +99,7 @@ void dump_field(std::string& out, const ast::Field& f, int depth) {
   line.opt("serialize_with", a.serialize_with()).opt("deserialize_with", a.deserialize_with());
   line.bound("ser_bound", a.ser_bound()).bound("de_bound", a.de_bound());
   if (!a.borrowed_lifetimes().empty()) {
-    std::string s = "borrow=[";
+    tok::String s = "borrow=[";
     bool first = true;
     for (const syn::Lifetime& lt : a.borrowed_lifetimes()) {
       s += (first ? "" : ", ") + lt.to_string();
@@ -111,7 +111,7 @@ void dump_field(std::string& out, const ast::Field& f, int depth) {
   line.write(out, depth);
 }
 
-std::string tag_text(const TagType& t) {
+tok::String tag_text(const TagType& t) {
   switch (t.kind) {
     case TagType::Kind::External: return "external";
     case TagType::Kind::Internal: return "internal(tag=" + attr::debug_str(t.tag) + ")";
@@ -133,13 +133,13 @@ const char* identifier_text(attr::Identifier id) {
 
 }  // namespace
 
-std::string dump(const ast::Container& cont) {
-  std::string out;
+tok::String dump(const ast::Container& cont) {
+  tok::String out;
   const attr::Container& a = cont.attrs;
-  Line line(std::string(cont.data.is_enum() ? "enum " : "struct ") + cont.ident.name);
+  Line line(tok::String(cont.data.is_enum() ? "enum " : "struct ") + cont.ident.name);
   if (!cont.data.is_enum()) line.add(style_text(cont.data.style));
   line.name(a.name(), false).rules(a.rename_all_rules());
-  line.add("tag=" + tag_text(a.tag())).add(std::string("identifier=") + identifier_text(a.identifier()));
+  line.add("tag=" + tag_text(a.tag())).add(tok::String("identifier=") + identifier_text(a.identifier()));
   line.default_(a.default_());
   line.flag(a.transparent(), "transparent").flag(a.deny_unknown_fields(), "deny_unknown_fields");
   line.flag(a.has_flatten(), "has_flatten").flag(a.is_packed(), "packed");
@@ -165,8 +165,8 @@ std::string dump(const ast::Container& cont) {
   return out;
 }
 
-std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTable* table) {
-  std::string out;
+tok::String render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTable* table) {
+  tok::String out;
   for (const syn::Error& e : errors) {
     for (const syn::ErrorMessage& m : e.messages) {
       out += "error";
@@ -175,8 +175,8 @@ std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTab
       if (m.start.is_call_site()) {
         out += " at call site";
       } else if (a && b) {
-        out += " at " + std::to_string(a->start.line) + ":" + std::to_string(a->start.column) + "-" +
-               std::to_string(b->end.line) + ":" + std::to_string(b->end.column);
+        out += " at " + tok::to_string(a->start.line) + ":" + tok::to_string(a->start.column) + "-" +
+               tok::to_string(b->end.line) + ":" + tok::to_string(b->end.column);
       }
       out += ": " + m.message + "\n";
     }
@@ -184,12 +184,12 @@ std::string render_errors(const tok::Vec<syn::Error>& errors, const tok::SpanTab
   return out;
 }
 
-std::string dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
+tok::String dump_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable* table) {
   Ctxt cx;
   tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
   tok::Opt<tok::Vec<syn::Error>> errors = cx.check();
   if (errors) return render_errors(*errors, table);
-  return cont ? dump(*cont) : std::string();
+  return cont ? dump(*cont) : tok::String();
 }
 
 }  // namespace vakto_derive::internals

@@ -26,14 +26,16 @@ std::string read_file(const fs::path& p) {
   return ss.str();
 }
 
+std::string text(tok::Str s) { return std::string(s.data(), s.size()); }
+
 // Unlike dump_model, shows what the model holds despite errors, which is
 // what later steps would see were the errors not fatal.
 std::string errors_and_model(const syn::DeriveInput& input, Derive derive, const tok::SpanTable& table) {
   Ctxt cx;
   tok::Opt<ast::Container> cont = ast::Container::from_ast(cx, input, derive);
   std::string out;
-  if (auto errors = cx.check()) out = render_errors(*errors, &table);
-  return out + (cont ? dump(*cont) : "(no model)\n");
+  if (auto errors = cx.check()) out = text(render_errors(*errors, &table));
+  return out + (cont ? text(dump(*cont)) : "(no model)\n");
 }
 
 std::string model_of(const std::string& chunk, size_t first_line) {
@@ -42,9 +44,9 @@ std::string model_of(const std::string& chunk, size_t first_line) {
   src += chunk;
   tok::SpanTable table;
   tok::LexResult lexed = tok::lex(src, table);
-  if (lexed.error) return "lex error: " + lexed.error->message + "\n";
+  if (lexed.error) return "lex error: " + text(lexed.error->message) + "\n";
   auto parsed = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
-  if (!parsed) return "parse error: " + parsed.error().message() + "\n";
+  if (!parsed) return "parse error: " + text(parsed.error().message()) + "\n";
   std::string ser = errors_and_model(parsed.value(), Derive::Serialize, table);
   std::string de = errors_and_model(parsed.value(), Derive::Deserialize, table);
   if (ser == de) return ser;

@@ -1,9 +1,6 @@
 // Helpers shared by the model, the checks and the generators.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "syn/syn.h"
 
 namespace vakto_derive::internals {
@@ -13,11 +10,11 @@ namespace vakto_derive::internals {
 const syn::Type& ungroup(const syn::Type& ty);
 
 // Whether `ident` is the plain word `word`; a raw identifier never is.
-inline bool ident_is(const tok::Ident& ident, std::string_view word) {
+inline bool ident_is(const tok::Ident& ident, tok::Str word) {
   return !ident.raw && ident.name == word;
 }
 // The identifier as the user wrote it, raw marker included, for messages.
-inline std::string ident_text(const tok::Ident& ident) {
+inline tok::String ident_text(const tok::Ident& ident) {
   return ident.raw ? "r#" + ident.name : ident.name;
 }
 

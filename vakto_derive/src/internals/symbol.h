@@ -1,14 +1,12 @@
 // Keywords of the attribute grammar.
 #pragma once
 
-#include <string_view>
-
 #include "syn/syn.h"
 
 namespace vakto_derive {
 
 struct Symbol {
-  std::string_view text;
+  tok::Str text;
   // A path is a keyword only when it is that one plain identifier: no
   // leading `::`, one segment, no generic arguments, not raw (`r#rename`
   // spells a different identifier).

@@ -42,7 +42,7 @@ tok::TokenStream newtype_field_expr(const Parameters& params, const ast::Field& 
 }
 
 // `{ "tag": "variant" }` for unit variants of the tagged representations.
-Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const ast::Variant& variant) {
+Fragment tag_struct(const attr::Container& cattrs, const tok::String& tag, const ast::Variant& variant) {
   return Fragment::block(quote::quote(R"(
     let mut __struct = try!(_vakto::Serializer::serialize_struct(__serializer, #container_name, 1));
     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_name));
@@ -54,8 +54,8 @@ Fragment tag_struct(const attr::Container& cattrs, const std::string& tag, const
 // Lends the arm's bindings to a local type whose `Serialize` writes the
 // content, so that the content can be the value of one struct field.
 Fragment adjacently_tagged_content(const Parameters& params, const ast::Variant& variant,
-                                   const attr::Container& cattrs, const std::string& tag,
-                                   const std::string& content, Fragment content_body) {
+                                   const attr::Container& cattrs, const tok::String& tag,
+                                   const tok::String& content, Fragment content_body) {
   tok::Vec<internals::TypeInItem> field_types;
   field_types.reserve(variant.fields.size());
   for (const ast::Field& f : variant.fields) field_types.push_back({f.ty, &params.this_, &params.generics});
@@ -225,7 +225,7 @@ Fragment serialize_externally_tagged_variant(const Parameters& params, const ast
 }
 
 Fragment serialize_internally_tagged_variant(const Parameters& params, const ast::Variant& variant,
-                                             const attr::Container& cattrs, const std::string& tag) {
+                                             const attr::Container& cattrs, const tok::String& tag) {
   const tok::Literal type_name = quote::lit_str(params.type_name());
   const tok::Literal variant_ident_text = quote::lit_str(internals::ident_text(variant.ident));
   const tok::Literal tag_lit = quote::lit_str(tag);
@@ -261,8 +261,8 @@ Fragment serialize_internally_tagged_variant(const Parameters& params, const ast
 }
 
 Fragment serialize_adjacently_tagged_variant(const Parameters& params, const ast::Variant& variant,
-                                             const attr::Container& cattrs, const std::string& tag,
-                                             const std::string& content) {
+                                             const attr::Container& cattrs, const tok::String& tag,
+                                             const tok::String& content) {
   if (const syn::ExprPath* path = variant.attrs.serialize_with()) {
     tok::TokenStream wrapper_value = wrap_serialize_variant_with(params, *path, variant);
     Fragment content_body = Fragment::expr(

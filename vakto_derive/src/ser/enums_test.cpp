@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 tok::TokenStream body_of(const testing::Spanned& m) { return serialize_body(*m, *m.params).tokens; }
 
@@ -27,7 +27,7 @@ TEST(SerEnums, NewtypeVariantCallIsSpannedAtTheFieldInEveryRepresentation) {
       {"#[vakto(untagged)]", "serialize", {"2:5", "call site"}},
   };
   for (const Case& c : cases) {
-    auto m = spanned(std::string(c.attrs) + " enum E { A(\n    u8), #[vakto(serialize_with = \"f\")] B(u8), C }");
+    auto m = spanned(tok::String(c.attrs) + " enum E { A(\n    u8), #[vakto(serialize_with = \"f\")] B(u8), C }");
     EXPECT_EQ(m.path_spans(body_of(m), c.path), c.spans) << c.attrs;
   }
 }
@@ -70,11 +70,11 @@ TEST(SerEnums, ArmsBindEveryFieldByTheDeclaredStyle) {
     T(u8, #[vakto(skip_serializing)] u8),
     S { a: u8, #[vakto(skip_serializing)] b: u8 },
   })");
-  std::string text = testing::str(body_of(m));
+  tok::String text = testing::str(body_of(m));
   EXPECT_NE(text.find(code("E::N(ref __field0) => _vakto::Serializer::serialize_unit(__serializer),")),
-            std::string::npos) << text;
-  EXPECT_NE(text.find(code("E::T(ref __field0, ref __field1) =>")), std::string::npos) << text;
-  EXPECT_NE(text.find(code("E::S { ref a, ref b } =>")), std::string::npos) << text;
+            tok::String::npos) << text;
+  EXPECT_NE(text.find(code("E::T(ref __field0, ref __field1) =>")), tok::String::npos) << text;
+  EXPECT_NE(text.find(code("E::S { ref a, ref b } =>")), tok::String::npos) << text;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Parameters::Parameters(const ast::Container& cont)
       is_remote(cont.attrs.remote() != nullptr),
       is_packed(cont.attrs.is_packed()) {}
 
-std::string Parameters::type_name() const { return last_segment_name(this_); }
+tok::String Parameters::type_name() const { return last_segment_name(this_); }
 
 void precondition(const Ctxt& cx, const ast::Container& cont) {
   switch (cont.attrs.identifier()) {

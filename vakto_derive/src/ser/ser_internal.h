@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "fragment.h"
 #include "generate.h"
@@ -31,7 +30,7 @@ struct Parameters {
 
   explicit Parameters(const ast::Container& cont);
   // The last segment of `this_`, as written: messages name the Rust type.
-  std::string type_name() const;
+  tok::String type_name() const;
 };
 
 // Field and variant identifier enums exist only to be deserialized.
@@ -101,10 +100,10 @@ tok::TokenStream serialize_variant(const Parameters& params, const ast::Variant&
 Fragment serialize_externally_tagged_variant(const Parameters& params, const ast::Variant& variant,
                                              uint32_t variant_index, const attr::Container& cattrs);
 Fragment serialize_internally_tagged_variant(const Parameters& params, const ast::Variant& variant,
-                                             const attr::Container& cattrs, const std::string& tag);
+                                             const attr::Container& cattrs, const tok::String& tag);
 Fragment serialize_adjacently_tagged_variant(const Parameters& params, const ast::Variant& variant,
-                                             const attr::Container& cattrs, const std::string& tag,
-                                             const std::string& content);
+                                             const attr::Container& cattrs, const tok::String& tag,
+                                             const tok::String& content);
 Fragment serialize_untagged_variant(const Parameters& params, const ast::Variant& variant,
                                     const attr::Container& cattrs);
 
@@ -113,11 +112,11 @@ Fragment serialize_untagged_variant(const Parameters& params, const ast::Variant
 struct TupleVariant {
   enum class Kind { ExternallyTagged, Untagged };
   Kind kind = Kind::Untagged;
-  std::string type_name;  // the container's serialize name
+  tok::String type_name;  // the container's serialize name
   uint32_t variant_index = 0;
-  std::string variant_name;
+  tok::String variant_name;
 
-  static TupleVariant externally_tagged(std::string type_name, uint32_t variant_index, std::string variant_name) {
+  static TupleVariant externally_tagged(tok::String type_name, uint32_t variant_index, tok::String variant_name) {
     return {Kind::ExternallyTagged, std::move(type_name), variant_index, std::move(variant_name)};
   }
   static TupleVariant untagged() { return {}; }
@@ -127,13 +126,13 @@ struct StructVariant {
   enum class Kind { ExternallyTagged, InternallyTagged, Untagged };
   Kind kind = Kind::Untagged;
   uint32_t variant_index = 0;
-  const std::string* tag = nullptr;  // InternallyTagged: the container's
-  std::string variant_name;
+  const tok::String* tag = nullptr;  // InternallyTagged: the container's
+  tok::String variant_name;
 
-  static StructVariant externally_tagged(uint32_t variant_index, std::string variant_name) {
+  static StructVariant externally_tagged(uint32_t variant_index, tok::String variant_name) {
     return {Kind::ExternallyTagged, variant_index, nullptr, std::move(variant_name)};
   }
-  static StructVariant internally_tagged(const std::string& tag, std::string variant_name) {
+  static StructVariant internally_tagged(const tok::String& tag, tok::String variant_name) {
     return {Kind::InternallyTagged, 0, &tag, std::move(variant_name)};
   }
   static StructVariant untagged() { return {}; }
@@ -142,8 +141,8 @@ struct StructVariant {
 Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& params,
                                  const tok::Vec<ast::Field>& fields);
 Fragment serialize_struct_variant(const StructVariant& context, const Parameters& params,
-                                  const tok::Vec<ast::Field>& fields, const std::string& name);
+                                  const tok::Vec<ast::Field>& fields, const tok::String& name);
 Fragment serialize_struct_variant_with_flatten(const StructVariant& context, const Parameters& params,
-                                               const tok::Vec<ast::Field>& fields, const std::string& name);
+                                               const tok::Vec<ast::Field>& fields, const tok::String& name);
 
 }  // namespace vakto_derive::ser

@@ -76,10 +76,10 @@ TEST(SerDriver, EffectiveStyleTurnsOnlyASkippedNewtypeVariantIntoUnit) {
 TEST(SerDriver, RemoteDeriveIsAnInherentFunctionWithPretendCodeFirst) {
   auto out = derive_serialize(vakto_derive::testing::lex(
       "#[vakto(remote = \"Other\")] pub struct Local<T> { a: T }"));
-  std::string text = testing::str(out);
-  EXPECT_NE(text.find(code("impl<T> Local<T> where T: _vakto::Serialize")), std::string::npos) << text;
-  EXPECT_NE(text.find(code("pub fn serialize<__S>(__self: &Other<T>, __serializer: __S)")), std::string::npos);
-  EXPECT_EQ(text.find("automatically_derived"), std::string::npos);
+  tok::String text = testing::str(out);
+  EXPECT_NE(text.find(code("impl<T> Local<T> where T: _vakto::Serialize")), tok::String::npos) << text;
+  EXPECT_NE(text.find(code("pub fn serialize<__S>(__self: &Other<T>, __serializer: __S)")), tok::String::npos);
+  EXPECT_EQ(text.find("automatically_derived"), tok::String::npos);
   EXPECT_LT(text.find(code("_vakto::export::None")), text.find("serialize_struct"));
 }
 
@@ -97,7 +97,7 @@ TEST(SerDriver, IdentifierEnumsAreRefusedAtTheWholeDefinition) {
     tok::TokenStream input = tok::lex(c.src, table).stream;
     const tok::Span first = input.first_span(), last = input.last_span();
     tok::TokenStream out = derive_serialize(std::move(input));
-    EXPECT_EQ(testing::str(out), code(std::string("compile_error ! { \"") + c.message + "\" }"));
+    EXPECT_EQ(testing::str(out), code(tok::String("compile_error ! { \"") + c.message + "\" }"));
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].span, first);
     EXPECT_EQ(out[3].span, last);

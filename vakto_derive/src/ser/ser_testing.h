@@ -3,9 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +20,7 @@ using vakto_derive::testing::str;
 
 using Spanned = vakto_derive::testing::Spanned<Parameters>;
 
-inline Spanned spanned(std::string_view src) {
+inline Spanned spanned(tok::Str src) {
   return vakto_derive::testing::spanned_model<Parameters>(src, internals::Derive::Serialize);
 }
 

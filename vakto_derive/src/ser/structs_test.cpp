@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 tok::TokenStream body_of(const testing::Spanned& m) { return serialize_body(*m, *m.params).tokens; }
 
@@ -105,11 +105,11 @@ TEST(SerStructs, ConditionalFieldsCountAndGuardWithTheUnwrappedValue) {
       #[vakto(skip_serializing_if = "z", serialize_with = "w")] u8,
       #[vakto(skip_serializing)] u8,
   );)");
-  std::string text = testing::str(body_of(m));
-  EXPECT_NE(text.find(code("__serializer, \"S\", 0 + if z(&self.0) { 0 } else { 1 }")), std::string::npos) << text;
-  EXPECT_NE(text.find(code("if !z(&self.0)")), std::string::npos) << text;
-  EXPECT_NE(text.find(code("w(self.values.0, __s)")), std::string::npos) << text;
-  EXPECT_EQ(text.find(code("self.1")), std::string::npos) << text;
+  tok::String text = testing::str(body_of(m));
+  EXPECT_NE(text.find(code("__serializer, \"S\", 0 + if z(&self.0) { 0 } else { 1 }")), tok::String::npos) << text;
+  EXPECT_NE(text.find(code("if !z(&self.0)")), tok::String::npos) << text;
+  EXPECT_NE(text.find(code("w(self.values.0, __s)")), tok::String::npos) << text;
+  EXPECT_EQ(text.find(code("self.1")), tok::String::npos) << text;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ Fragment serialize_tuple_variant(const TupleVariant& context, const Parameters& 
 }
 
 Fragment serialize_struct_variant(const StructVariant& context, const Parameters& params,
-                                  const tok::Vec<ast::Field>& fields, const std::string& name) {
+                                  const tok::Vec<ast::Field>& fields, const tok::String& name) {
   for (const ast::Field& f : fields)
     if (f.attrs.flatten()) return serialize_struct_variant_with_flatten(context, params, fields, name);
 
@@ -99,7 +99,7 @@ Fragment serialize_struct_variant(const StructVariant& context, const Parameters
 }
 
 Fragment serialize_struct_variant_with_flatten(const StructVariant& context, const Parameters& params,
-                                               const tok::Vec<ast::Field>& fields, const std::string& name) {
+                                               const tok::Vec<ast::Field>& fields, const tok::String& name) {
   tok::Vec<tok::TokenStream> statements = serialize_struct_visitor(fields, params, true, StructTrait::SerializeMap);
   const tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
 

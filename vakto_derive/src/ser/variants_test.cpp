@@ -7,7 +7,7 @@ namespace {
 
 using testing::code;
 using testing::spanned;
-using Spans = tok::Vec<std::string>;
+using Spans = tok::Vec<tok::String>;
 
 TEST(SerVariants, LengthCountsSerializedFieldsByTheirBindings) {
   struct Case {
@@ -24,13 +24,13 @@ TEST(SerVariants, LengthCountsSerializedFieldsByTheirBindings) {
        "_vakto::Serializer::serialize_struct(__serializer, \"E\", 0 + 1 + if z(c) { 0 } else { 1 },)"},
   };
   for (const Case& c : cases) {
-    auto m = spanned(std::string("#[vakto(untagged)] enum E { ") + c.variant + " }");
+    auto m = spanned(tok::String("#[vakto(untagged)] enum E { ") + c.variant + " }");
     const ast::Variant& v = m->data.variants.front();
     Fragment f = v.style == ast::Style::Struct
                      ? serialize_struct_variant(StructVariant::untagged(), *m.params, v.fields, "E")
                      : serialize_tuple_variant(TupleVariant::untagged(), *m.params, v.fields);
-    std::string text = testing::str(f.tokens);
-    EXPECT_NE(text.find(code(c.open)), std::string::npos) << text;
+    tok::String text = testing::str(f.tokens);
+    EXPECT_NE(text.find(code(c.open)), tok::String::npos) << text;
   }
 }
 
@@ -47,7 +47,7 @@ TEST(SerVariants, InternallyTaggedStateIsAlwaysMutAndTheTagComesFirst) {
     S { #[vakto(skip_serializing)] a: u8 },
     F { #[vakto(flatten, skip_serializing)] m: M },
   })");
-  const std::string tag = "t";
+  const tok::String tag = "t";
   const auto& vs = m->data.variants;
   EXPECT_EQ(testing::str(serialize_struct_variant(StructVariant::internally_tagged(tag, "s"), *m.params, vs[0].fields, "E").tokens),
             code(R"(let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "E", 0 + 1,));
@@ -66,7 +66,7 @@ TEST(SerVariants, OnlyThePerFieldStatementsCarryFieldSpans) {
   EXPECT_EQ(m.path_spans(body, "serialize"), (Spans{"3:21"}));  // the flattened field
   EXPECT_EQ(m.path_spans(body, "serialize_field"), (Spans{"4:3"}));
   for (const char* made_up : {"serialize_map", "serialize_newtype_variant", "serialize_struct_variant", "end"})
-    for (const std::string& s : m.path_spans(body, made_up)) EXPECT_EQ(s, "call site") << made_up;
+    for (const tok::String& s : m.path_spans(body, made_up)) EXPECT_EQ(s, "call site") << made_up;
 }
 
 }  // namespace

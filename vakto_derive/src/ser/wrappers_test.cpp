@@ -47,16 +47,16 @@ TEST(SerWrappers, VariantWrapperHandsOverEveryBindingInOrder) {
       {"V { a: A, b: B }", "(&'__a A, &'__a B,)", "f(self.values.0, self.values.1, __s)", "(a, b,)"},
   };
   for (const Case& c : cases) {
-    auto m = spanned(std::string("#[vakto(remote = \"Other\")] enum L { #[vakto(serialize_with = \"f\")] ") +
+    auto m = spanned(tok::String("#[vakto(remote = \"Other\")] enum L { #[vakto(serialize_with = \"f\")] ") +
                      c.variant + " }");
     const ast::Variant& v = m->data.variants.front();
-    std::string text = testing::str(wrap_serialize_variant_with(*m.params, *v.attrs.serialize_with(), v));
-    EXPECT_NE(text.find(code(std::string("values: ") + c.values_ty + ",")), std::string::npos) << text;
-    EXPECT_NE(text.find(code(c.call)), std::string::npos) << text;
-    EXPECT_NE(text.find(code(std::string("values: ") + c.values + ", phantom: _vakto::export::PhantomData::<Other>")),
-              std::string::npos)
+    tok::String text = testing::str(wrap_serialize_variant_with(*m.params, *v.attrs.serialize_with(), v));
+    EXPECT_NE(text.find(code(tok::String("values: ") + c.values_ty + ",")), tok::String::npos) << text;
+    EXPECT_NE(text.find(code(c.call)), tok::String::npos) << text;
+    EXPECT_NE(text.find(code(tok::String("values: ") + c.values + ", phantom: _vakto::export::PhantomData::<Other>")),
+              tok::String::npos)
         << text;
-    EXPECT_EQ(text.find("'__a") == std::string::npos, std::string(c.variant) == "V") << text;
+    EXPECT_EQ(text.find("'__a") == tok::String::npos, tok::String(c.variant) == "V") << text;
   }
 }
 

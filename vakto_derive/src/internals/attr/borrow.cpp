@@ -1,6 +1,6 @@
 #include "internals/attr/borrow.h"
 
-#include <string>
+#include "tokens/str.h"
 
 #include "internals/internals.h"
 #include "tokens/vec.h"
@@ -23,7 +23,7 @@ namespace {
 // The angle-bracketed arguments of the last segment of a path type called
 // `name`; null otherwise.
 const tok::Vec<syn::GenericArgument>* last_segment_args(const syn::Type& ty,
-                                                           std::string_view name) {
+                                                           tok::Str name) {
   const syn::Type& t = ungroup(ty);
   if (t.kind != TypeKind::Path || t.path.segments.empty()) return nullptr;
   const syn::PathSegment& seg = t.path.segments.back();
@@ -61,23 +61,37 @@ bool is_slice_u8(const syn::Type& ty) {
   return t.kind == TypeKind::Slice && !t.elems.empty() && is_primitive_type(t.elems.front(), "u8");
 }
 
-bool is_primitive_type(const syn::Type& ty, std::string_view primitive) {
+bool is_primitive_type(const syn::Type& ty, tok::Str primitive) {
   const syn::Type& t = ungroup(ty);
   return t.kind == TypeKind::Path && !t.qself && is_primitive_path(t.path, primitive);
 }
 
-bool is_primitive_path(const syn::Path& path, std::string_view primitive) {
+bool is_primitive_path(const syn::Path& path, tok::Str primitive) {
   return !path.leading_colon && path.segments.size() == 1 &&
          ident_is(path.segments[0].ident, primitive) &&
          path.segments[0].arguments.kind == syn::PathArguments::Kind::None;
 }
 
-tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
+bool LifetimeSet::insert(const syn::Lifetime& lifetime) {
+  size_t at = 0;
+  while (at < items_.size() && items_[at].ident.name < lifetime.ident.name) ++at;
+  if (at < items_.size() && items_[at].ident.name == lifetime.ident.name) return false;
+  items_.insert(items_.begin() + at, &lifetime, &lifetime + 1);
+  return true;
+}
+
+bool LifetimeSet::contains(const syn::Lifetime& lifetime) const {
+  for (const syn::Lifetime& l : items_)
+    if (l.ident.name == lifetime.ident.name) return true;
+  return false;
+}
+
+tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, tok::Str name,
                                                 const syn::Field& field) {
   LifetimeSet lifetimes;
   collect_lifetimes(field.ty, lifetimes);
   if (lifetimes.empty()) {
-    cx.error_spanned_by(field, "field `" + std::string(name) + "` has no lifetimes to borrow");
+    cx.error_spanned_by(field, "field `" + tok::String(name) + "` has no lifetimes to borrow");
     return tok::none;
   }
   return lifetimes;

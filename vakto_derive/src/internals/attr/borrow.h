@@ -1,22 +1,28 @@
 // Type predicates behind borrowing and `remote = "Self"`.
 #pragma once
 
-#include <set>
-#include <string_view>
-
 #include "internals/ctxt.h"
 #include "syn/syn.h"
 #include "tokens/opt.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
 
-// Lifetimes order by name without the apostrophe, byte-wise.
-struct LifetimeLess {
-  bool operator()(const syn::Lifetime& a, const syn::Lifetime& b) const {
-    return a.ident.name < b.ident.name;
-  }
+// Lifetimes, each once, ordered by name without the apostrophe, byte-wise.
+// A sorted list: a field borrows a lifetime or two.
+class LifetimeSet {
+ public:
+  // False, and the set unchanged, when it already holds the name.
+  bool insert(const syn::Lifetime& lifetime);
+  bool contains(const syn::Lifetime& lifetime) const;
+  bool empty() const { return items_.empty(); }
+  size_t size() const { return items_.size(); }
+  const syn::Lifetime* begin() const { return items_.begin(); }
+  const syn::Lifetime* end() const { return items_.end(); }
+
+ private:
+  tok::Vec<syn::Lifetime> items_;
 };
-using LifetimeSet = std::set<syn::Lifetime, LifetimeLess>;
 
 using TypePredicate = bool (*)(const syn::Type&);
 
@@ -32,13 +38,13 @@ bool is_reference(const syn::Type& ty, TypePredicate elem);
 bool is_str(const syn::Type& ty);
 bool is_slice_u8(const syn::Type& ty);
 // A path type without qualified self whose path is exactly `primitive`.
-bool is_primitive_type(const syn::Type& ty, std::string_view primitive);
+bool is_primitive_type(const syn::Type& ty, tok::Str primitive);
 // No leading `::`, one segment named `primitive`, no arguments.
-bool is_primitive_path(const syn::Path& path, std::string_view primitive);
+bool is_primitive_path(const syn::Path& path, tok::Str primitive);
 
 // The lifetimes of the field's type; when there are none, reports
 // "field `name` has no lifetimes to borrow" at the field and fails.
-tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, std::string_view name,
+tok::Opt<LifetimeSet> borrowable_lifetimes(const Ctxt& cx, tok::Str name,
                                                 const syn::Field& field);
 // Adds the lifetimes written in `ty`; function pointers, trait objects,
 // `impl` types and macros are not looked into.

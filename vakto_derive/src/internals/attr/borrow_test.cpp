@@ -8,30 +8,30 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-tok::TokenStream lex(std::string_view src) {
+tok::TokenStream lex(tok::Str src) {
   tok::LexResult lexed = tok::lex(src, tok::Span{});
-  if (lexed.error) throw std::runtime_error("lex: " + lexed.error->message);
+  if (lexed.error) throw tok::InternalError("lex: " + lexed.error->message);
   return std::move(lexed.stream);
 }
 
 syn::Type parse_type(tok::TokenStream tokens) {
   auto ty = syn::parse_type(syn::share(std::move(tokens)));
-  if (!ty) throw std::runtime_error("parse: " + ty.error().message());
+  if (!ty) throw tok::InternalError("parse: " + ty.error().message());
   return std::move(ty.value());
 }
-syn::Type type(std::string_view src) { return parse_type(lex(src)); }
+syn::Type type(tok::Str src) { return parse_type(lex(src)); }
 
 // The type as a macro may hand it over: inside an invisible group.
-syn::Type grouped(std::string_view src) {
+syn::Type grouped(tok::Str src) {
   tok::TokenStream s;
   s.push_group(tok::Delimiter::None, lex(src));
   return parse_type(std::move(s));
 }
 
-std::string lifetimes_of(const syn::Type& ty) {
+tok::String lifetimes_of(const syn::Type& ty) {
   LifetimeSet set;
   collect_lifetimes(ty, set);
-  std::string out;
+  tok::String out;
   for (const auto& l : set) out += (out.empty() ? "" : " ") + l.to_string();
   return out;
 }
@@ -83,9 +83,9 @@ TEST(TypePredicates, Table) {
 }
 
 TEST(TypePredicates, PrimitivePath) {
-  auto path = [](std::string_view src) {
+  auto path = [](tok::Str src) {
     auto p = syn::parse_path(syn::share(lex(src)));
-    if (!p) throw std::runtime_error("parse: " + p.error().message());
+    if (!p) throw tok::InternalError("parse: " + p.error().message());
     return std::move(p.value());
   };
   EXPECT_TRUE(is_primitive_path(path("Self"), "Self"));

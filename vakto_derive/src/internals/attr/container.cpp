@@ -63,8 +63,8 @@ syn::Path path_of_ident(const tok::Ident& ident) {
 }  // namespace
 
 Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
-  Attr<std::string> ser_name(cx, symbol::RENAME);
-  Attr<std::string> de_name(cx, symbol::RENAME);
+  Attr<tok::String> ser_name(cx, symbol::RENAME);
+  Attr<tok::String> de_name(cx, symbol::RENAME);
   BoolAttr transparent(cx, symbol::TRANSPARENT);
   BoolAttr deny_unknown_fields(cx, symbol::DENY_UNKNOWN_FIELDS);
   Attr<Default> default_value(cx, symbol::DEFAULT);
@@ -73,8 +73,8 @@ Container Container::from_ast(const Ctxt& cx, const syn::DeriveInput& item) {
   Attr<WherePredicates> ser_bound(cx, symbol::BOUND);
   Attr<WherePredicates> de_bound(cx, symbol::BOUND);
   BoolAttr untagged(cx, symbol::UNTAGGED);
-  Attr<std::string> internal_tag(cx, symbol::TAG);
-  Attr<std::string> content(cx, symbol::CONTENT);
+  Attr<tok::String> internal_tag(cx, symbol::TAG);
+  Attr<tok::String> content(cx, symbol::CONTENT);
   Attr<syn::Type> type_from(cx, symbol::FROM);
   Attr<syn::Type> type_try_from(cx, symbol::TRY_FROM);
   Attr<syn::Type> type_into(cx, symbol::INTO);
@@ -211,8 +211,8 @@ syn::Path Container::vakto_path() const {
   return path_of_ident(tok::Ident{"_vakto", false, tok::Span::call_site()});
 }
 
-TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagged, Attr<std::string> internal_tag,
-                   Attr<std::string> content) {
+TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagged, Attr<tok::String> internal_tag,
+                   Attr<tok::String> content) {
   tok::Opt<tok::TokenStream> u = untagged.get_with_tokens();
   auto t = internal_tag.get_with_tokens();
   auto c = content.get_with_tokens();

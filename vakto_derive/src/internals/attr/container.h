@@ -1,8 +1,6 @@
 // Attributes of the derived struct, enum or union itself.
 #pragma once
 
-#include <string>
-
 #include "internals/attr/field.h"
 #include "internals/attr/name.h"
 #include "internals/case.h"
@@ -18,12 +16,12 @@ namespace vakto_derive::internals {
 struct TagType {
   enum class Kind { External, Internal, Adjacent, None };
   Kind kind = Kind::External;
-  std::string tag;      // Internal, Adjacent
-  std::string content;  // Adjacent
+  tok::String tag;      // Internal, Adjacent
+  tok::String content;  // Adjacent
 
   static TagType external() { return {}; }
-  static TagType internal(std::string tag) { return {Kind::Internal, std::move(tag), {}}; }
-  static TagType adjacent(std::string tag, std::string content) {
+  static TagType internal(tok::String tag) { return {Kind::Internal, std::move(tag), {}}; }
+  static TagType adjacent(tok::String tag, tok::String content) {
     return {Kind::Adjacent, std::move(tag), std::move(content)};
   }
   static TagType none() { return {Kind::None, {}, {}}; }
@@ -79,8 +77,8 @@ class Container {
 };
 
 // Each slot is spent; errors go to the keyword tokens each slot accepted.
-TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagged, Attr<std::string> internal_tag,
-                   Attr<std::string> content);
+TagType decide_tag(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr untagged, Attr<tok::String> internal_tag,
+                   Attr<tok::String> content);
 Identifier decide_identifier(const Ctxt& cx, const syn::DeriveInput& item, BoolAttr field_identifier,
                              BoolAttr variant_identifier);
 

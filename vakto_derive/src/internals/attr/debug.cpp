@@ -1,8 +1,9 @@
 #include "internals/attr/debug.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+
+#include "tokens/literal.h"
+#include "tokens/search.h"
 
 namespace vakto_derive::internals::attr {
 namespace {
@@ -153,14 +154,13 @@ constexpr uint32_t kEscapedBoundaries[] = {
 };
 
 bool needs_escape(uint32_t cp) {
-  const auto* end = std::end(kEscapedBoundaries);
-  auto n = std::upper_bound(std::begin(kEscapedBoundaries), end, cp) - std::begin(kEscapedBoundaries);
+  const size_t n = tok::upper_bound(kEscapedBoundaries, cp, [](uint32_t c, uint32_t b) { return c < b; }) - kEscapedBoundaries;
   return n % 2 == 1;
 }
 
 // The code point at `i`, advancing `i`; U+FFFD (one byte consumed) for bytes
 // that are not UTF-8.
-uint32_t next_char(std::string_view s, size_t& i) {
+uint32_t next_char(tok::Str s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
   if (len == 1) {
@@ -189,29 +189,11 @@ uint32_t next_char(std::string_view s, size_t& i) {
   return cp;
 }
 
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
-std::string debug_str(std::string_view value) {
+tok::String debug_str(tok::Str value) {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
+  tok::String out;
   out.reserve(value.size() + 2);
   out += '"';
   for (size_t i = 0; i < value.size();) {

@@ -1,8 +1,7 @@
 // The debug form of a text as messages quote attribute values.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "tokens/str.h"
 
 namespace vakto_derive::internals::attr {
 
@@ -10,6 +9,6 @@ namespace vakto_derive::internals::attr {
 // carriage return are `\t`, `\n`, `\r`; any other non-printable character
 // and every combining mark is `\u{hex}` (lower case). Bytes that are not
 // UTF-8 show as U+FFFD.
-std::string debug_str(std::string_view value);
+tok::String debug_str(tok::Str value);
 
 }  // namespace vakto_derive::internals::attr

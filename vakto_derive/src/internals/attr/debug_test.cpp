@@ -6,14 +6,14 @@ namespace vakto_derive::internals::attr {
 namespace {
 
 TEST(DebugStr, EscapesLikeAValueInMessages) {
-  const std::pair<std::string, const char*> cases[] = {
+  const std::pair<tok::String, const char*> cases[] = {
       {"", R"("")"},
       {"a::b", R"("a::b")"},
       {"say \"hi\"", R"("say \"hi\"")"},
       {"'a + 'b", R"("\'a + \'b")"},
       {"back\\slash", R"("back\\slash")"},
       {"a\nb\tc\rd", R"("a\nb\tc\rd")"},
-      {std::string("\0", 1), R"("\u{0}")"},
+      {tok::String("\0", 1), R"("\u{0}")"},
       {"\x1b\x7f", R"("\u{1b}\u{7f}")"},
       {" ", R"(" ")"},
       {"\xC2\xA0", R"("\u{a0}")"},            // no-break space is Zs, not the plain space

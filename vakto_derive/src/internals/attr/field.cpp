@@ -15,9 +15,9 @@ namespace vakto_derive::internals::attr {
 namespace {
 
 // `_vakto::private::de::<function>`, every token at the call site.
-syn::ExprPath private_de_path(std::string_view function) {
+syn::ExprPath private_de_path(tok::Str function) {
   tok::TokenStream s;
-  for (std::string_view seg : {std::string_view("_vakto"), std::string_view("private"), std::string_view("de")}) {
+  for (tok::Str seg : {tok::Str("_vakto"), tok::Str("private"), tok::Str("de")}) {
     s.push_ident(seg);
     s.push_puncts("::");
   }
@@ -29,9 +29,9 @@ syn::ExprPath private_de_path(std::string_view function) {
 
 }  // namespace
 
-std::string meta_path_text(const syn::Path& path) {
-  std::string text = tok::to_string(tok::to_token_stream(path));
-  std::string out;
+tok::String meta_path_text(const syn::Path& path) {
+  tok::String text = tok::to_string(tok::to_token_stream(path));
+  tok::String out;
   out.reserve(text.size());
   for (char c : text)
     if (c != ' ') out.push_back(c);
@@ -48,7 +48,7 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
   Attr<syn::ExprPath> getter(cx, symbol::GETTER);
   BoolAttr flatten(cx, symbol::FLATTEN);
 
-  const std::string source_name = field.ident ? unraw(*field.ident) : std::to_string(index);
+  const tok::String source_name = field.ident ? unraw(*field.ident) : tok::to_string(index);
   // Messages name the field as written, raw marker included.
   auto message_name = [&] { return field.ident ? ident_text(*field.ident) : source_name; };
 
@@ -80,7 +80,7 @@ Field Field::from_ast(const Ctxt& cx, size_t index, const syn::Field& field, con
       if (auto requested = parse_lit_into_lifetimes(cx, symbol::BORROW, meta.lit)) {
         if (auto borrowable = borrowable_lifetimes(cx, message_name(), field)) {
           for (const syn::Lifetime& lt : *requested)
-            if (!borrowable->count(lt))
+            if (!borrowable->contains(lt))
               cx.error_spanned_by(field, "field `" + message_name() + "` does not have lifetime " + lt.to_string());
           borrowed_lifetimes.set(path, std::move(*requested));
         }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "internals/attr/borrow.h"
 #include "internals/attr/name.h"
@@ -17,7 +16,7 @@ namespace vakto_derive::internals::attr {
 class Variant;
 
 // The keyword of an unknown item as messages name it: printed, spaces removed.
-std::string meta_path_text(const syn::Path& path);
+tok::String meta_path_text(const syn::Path& path);
 
 // None, the type's `Default::default()`, or a call of the function at `path`.
 struct Default {
@@ -41,7 +40,7 @@ class Field {
                         const Default& container_default);
 
   const Name& name() const { return name_; }
-  tok::Vec<std::string> aliases() const { return name_.deserialize_aliases(); }
+  tok::Vec<tok::String> aliases() const { return name_.deserialize_aliases(); }
   bool skip_serializing() const { return skip_serializing_; }
   bool skip_deserializing() const { return skip_deserializing_; }
   const syn::ExprPath* skip_serializing_if() const { return skip_serializing_if_ ? &*skip_serializing_if_ : nullptr; }

@@ -1,8 +1,6 @@
 // Serialize and deserialize names of a container, variant or field.
 #pragma once
 
-#include <string>
-
 #include "internals/attr/slots.h"
 #include "internals/case.h"
 #include "tokens/token.h"
@@ -11,26 +9,26 @@
 namespace vakto_derive::internals::attr {
 
 // The identifier's text without a raw marker (`r#type` -> "type").
-std::string unraw(const tok::Ident& ident);
+tok::String unraw(const tok::Ident& ident);
 
 class Name {
  public:
   // `source_name` stands for the item when nothing renames it. The slots
   // are spent. The aliases come out sorted byte-wise without repeats.
-  static Name from_attrs(std::string source_name, Attr<std::string> ser_name,
-                         Attr<std::string> de_name);
-  static Name from_attrs(std::string source_name, Attr<std::string> ser_name,
-                         Attr<std::string> de_name, VecAttr<std::string> de_aliases);
+  static Name from_attrs(tok::String source_name, Attr<tok::String> ser_name,
+                         Attr<tok::String> de_name);
+  static Name from_attrs(tok::String source_name, Attr<tok::String> ser_name,
+                         Attr<tok::String> de_name, VecAttr<tok::String> de_aliases);
 
-  const std::string& serialize_name() const { return serialize_; }
-  const std::string& deserialize_name() const { return deserialize_; }
+  const tok::String& serialize_name() const { return serialize_; }
+  const tok::String& deserialize_name() const { return deserialize_; }
   bool serialize_renamed() const { return serialize_renamed_; }
   bool deserialize_renamed() const { return deserialize_renamed_; }
   // The sorted aliases alone.
-  const tok::Vec<std::string>& aliases() const { return aliases_; }
+  const tok::Vec<tok::String>& aliases() const { return aliases_; }
   // Every name a deserializer accepts: the aliases, then the deserialize
   // name when it is not one of them.
-  tok::Vec<std::string> deserialize_aliases() const;
+  tok::Vec<tok::String> deserialize_aliases() const;
 
   // `rename_by_rules` of variants and fields: each rule applies to its
   // direction's current name unless that name was given explicitly.
@@ -39,11 +37,11 @@ class Name {
   void rename_field_by_rules(const RenameAllRules& rules);
 
  private:
-  std::string serialize_;
+  tok::String serialize_;
   bool serialize_renamed_ = false;
-  std::string deserialize_;
+  tok::String deserialize_;
   bool deserialize_renamed_ = false;
-  tok::Vec<std::string> aliases_;
+  tok::Vec<tok::String> aliases_;
 };
 
 }  // namespace vakto_derive::internals::attr

@@ -5,10 +5,10 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-using Strings = tok::Vec<std::string>;
+using Strings = tok::Vec<tok::String>;
 
-VecAttr<std::string> aliases(const Ctxt& cx, Strings values) {
-  VecAttr<std::string> slot(cx, symbol::ALIAS);
+VecAttr<tok::String> aliases(const Ctxt& cx, Strings values) {
+  VecAttr<tok::String> slot(cx, symbol::ALIAS);
   for (auto& v : values) slot.insert(tok::TokenStream{}, v);
   return slot;
 }
@@ -33,9 +33,9 @@ TEST(Name, AliasesAreSortedByteWiseWithoutRepeatsAndEndWithTheDeserializeName) {
       {{}, nullptr, {}, {"src"}},
   };
   for (const Row& r : rows) {
-    Attr<std::string> de(cx, symbol::RENAME);
+    Attr<tok::String> de(cx, symbol::RENAME);
     if (r.de_name) de.set(tok::TokenStream{}, r.de_name);
-    Name n = Name::from_attrs("src", Attr<std::string>(cx, symbol::RENAME), std::move(de),
+    Name n = Name::from_attrs("src", Attr<tok::String>(cx, symbol::RENAME), std::move(de),
                               aliases(cx, r.given));
     EXPECT_EQ(n.aliases(), r.sorted);
     EXPECT_EQ(n.deserialize_aliases(), r.accepted);
@@ -48,17 +48,17 @@ TEST(Name, AliasesAreSortedByteWiseWithoutRepeatsAndEndWithTheDeserializeName) {
 
 TEST(Name, RulesLeaveExplicitNamesAndAliasesAlone) {
   Ctxt cx;
-  Attr<std::string> ser(cx, symbol::RENAME);
+  Attr<tok::String> ser(cx, symbol::RENAME);
   ser.set(tok::TokenStream{}, "Given");
-  Name field = Name::from_attrs("user_id", std::move(ser), Attr<std::string>(cx, symbol::RENAME),
+  Name field = Name::from_attrs("user_id", std::move(ser), Attr<tok::String>(cx, symbol::RENAME),
                                 aliases(cx, {"user_id"}));
   field.rename_field_by_rules({RenameRule::ScreamingKebabCase, RenameRule::CamelCase});
   EXPECT_EQ(field.serialize_name(), "Given");
   EXPECT_EQ(field.deserialize_name(), "userId");
   EXPECT_EQ(field.deserialize_aliases(), (Strings{"user_id", "userId"}));
 
-  Name variant = Name::from_attrs("IOError", Attr<std::string>(cx, symbol::RENAME),
-                                  Attr<std::string>(cx, symbol::RENAME));
+  Name variant = Name::from_attrs("IOError", Attr<tok::String>(cx, symbol::RENAME),
+                                  Attr<tok::String>(cx, symbol::RENAME));
   variant.rename_variant_by_rules({RenameRule::SnakeCase, RenameRule::KebabCase});
   EXPECT_EQ(variant.serialize_name(), "i_o_error");
   EXPECT_EQ(variant.deserialize_name(), "i-o-error");

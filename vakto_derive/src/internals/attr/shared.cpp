@@ -25,7 +25,7 @@ bool SharedSlots::read(const Ctxt& cx, const syn::Meta& meta) {
   const Kind kind = meta.kind;
   if (path == symbol::RENAME && kind == Kind::NameValue) {
     if (auto s = get_lit_str(cx, symbol::RENAME, meta.lit)) {
-      std::string value = s->value();
+      tok::String value = s->value();
       ser_name.set(path, value);
       de_name.set_if_none(value);
       de_aliases.insert(path, std::move(value));
@@ -85,7 +85,7 @@ bool read_bound(const Ctxt& cx, const syn::Meta& meta, Attr<WherePredicates>& se
 
 void set_rename_rule(const Ctxt& cx, const syn::Path& path, const syn::Lit& lit, Attr<RenameRule>* ser,
                      Attr<RenameRule>* de) {
-  std::string value = lit.value();
+  tok::String value = lit.value();
   if (tok::Opt<RenameRule> rule = RenameRule::from_str(value)) {
     if (ser) ser->set(path, *rule);
     if (de) de->set(path, *rule);

@@ -1,8 +1,6 @@
 // What variant and field attributes read alike.
 #pragma once
 
-#include <string>
-
 #include "internals/attr/slots.h"
 #include "internals/attr/values.h"
 #include "internals/case.h"
@@ -21,9 +19,9 @@ struct SharedSlots {
   // the form they take; false leaves it to the record's own keywords.
   bool read(const Ctxt& cx, const syn::Meta& meta);
 
-  Attr<std::string> ser_name;
-  Attr<std::string> de_name;
-  VecAttr<std::string> de_aliases;
+  Attr<tok::String> ser_name;
+  Attr<tok::String> de_name;
+  VecAttr<tok::String> de_aliases;
   Attr<WherePredicates> ser_bound;
   Attr<WherePredicates> de_bound;
   BoolAttr skip_serializing;

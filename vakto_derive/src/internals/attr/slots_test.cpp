@@ -12,11 +12,11 @@ tok::TokenStream keyword_at(uint32_t span) {
 }
 
 // "message@start" for every error, in order.
-tok::Vec<std::string> drain(Ctxt& cx) {
-  tok::Vec<std::string> out;
+tok::Vec<tok::String> drain(Ctxt& cx) {
+  tok::Vec<tok::String> out;
   if (auto errors = cx.check())
     for (const auto& e : *errors)
-      out.push_back(e.message() + "@" + std::to_string(e.messages[0].start.id));
+      out.push_back(e.message() + "@" + tok::to_string(e.messages[0].start.id));
   return out;
 }
 
@@ -29,7 +29,7 @@ TEST(AttrSlot, FirstValueWinsAndEveryRepeatIsReportedAtItsKeyword) {
   EXPECT_TRUE(flag.get());
   EXPECT_TRUE(flag.get());  // reading a flag does not spend it
 
-  Attr<std::string> tag = Attr<std::string>::none(cx, symbol::TAG);
+  Attr<tok::String> tag = Attr<tok::String>::none(cx, symbol::TAG);
   tag.set(keyword_at(4), "first");
   tag.set(keyword_at(5), "second");
   auto got = tag.get_with_tokens();
@@ -37,7 +37,7 @@ TEST(AttrSlot, FirstValueWinsAndEveryRepeatIsReportedAtItsKeyword) {
   EXPECT_EQ(got->second, "first");
   EXPECT_EQ(got->first, keyword_at(4));
 
-  EXPECT_EQ(drain(cx), (tok::Vec<std::string>{
+  EXPECT_EQ(drain(cx), (tok::Vec<tok::String>{
                            "duplicate vakto attribute `skip_serializing`@2",
                            "duplicate vakto attribute `skip_serializing`@3",
                            "duplicate vakto attribute `tag`@5",
@@ -46,7 +46,7 @@ TEST(AttrSlot, FirstValueWinsAndEveryRepeatIsReportedAtItsKeyword) {
 
 TEST(AttrSlot, SetIfNoneIsSilentButCountsAsPresent) {
   Ctxt cx;
-  Attr<std::string> a(cx, symbol::DEFAULT);
+  Attr<tok::String> a(cx, symbol::DEFAULT);
   a.set_if_none("implied");
   a.set_if_none("ignored");
   a.set(keyword_at(7), "explicit");
@@ -56,7 +56,7 @@ TEST(AttrSlot, SetIfNoneIsSilentButCountsAsPresent) {
   EXPECT_EQ(got->second, "implied");
   EXPECT_TRUE(got->first.empty());
   EXPECT_FALSE(a.get().has_value());  // spent
-  EXPECT_EQ(drain(cx), tok::Vec<std::string>{"duplicate vakto attribute `default`@7"});
+  EXPECT_EQ(drain(cx), tok::Vec<tok::String>{"duplicate vakto attribute `default`@7"});
 }
 
 TEST(AttrSlot, SetIfNoneOnFullSlotKeepsTheKeywordTokens) {
@@ -95,7 +95,7 @@ TEST(VecAttrSlot, AtMostOneReportsOnceAtTheFirstRepeat) {
   all.insert(keyword_at(2), 2);
   EXPECT_EQ(all.get(), (tok::Vec<int>{1, 2}));  // get never reports
 
-  EXPECT_EQ(drain(cx), tok::Vec<std::string>{"duplicate vakto attribute `bound`@2"});
+  EXPECT_EQ(drain(cx), tok::Vec<tok::String>{"duplicate vakto attribute `bound`@2"});
 }
 
 }  // namespace

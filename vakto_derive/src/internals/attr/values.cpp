@@ -7,10 +7,10 @@ namespace vakto_derive::internals::attr {
 
 namespace {
 
-std::string text(Symbol s) { return std::string(s.text); }
+tok::String text(Symbol s) { return tok::String(s.text); }
 
 // `src` lexed with every token at `span`.
-syn::Result<tok::TokenStream> lex_spanned(std::string_view src, tok::Span span) {
+syn::Result<tok::TokenStream> lex_spanned(tok::Str src, tok::Span span) {
   tok::LexResult lexed = tok::lex(src, span);
   if (lexed.error) return syn::Error::new_at(span, lexed.error->message);
   // The lexer already spans every token; respanning keeps the guarantee
@@ -41,7 +41,7 @@ tok::Opt<tok::Vec<syn::NestedMeta>> get_vakto_meta_items(const Ctxt& cx,
 }
 
 void report_malformed_ser_and_de(const Ctxt& cx, Symbol attr_name, const syn::NestedMeta& item) {
-  std::string name = text(attr_name);
+  tok::String name = text(attr_name);
   cx.error_spanned_by(item, "malformed " + name + " attribute, expected `" + name +
                                 "(serialize = ..., deserialize = ...)`");
 }
@@ -129,7 +129,7 @@ tok::Opt<WherePredicates> parse_lit_into_where(const Ctxt& cx, Symbol attr_name,
                                                     Symbol meta_item_name, const syn::Lit& lit) {
   tok::Opt<syn::Lit> s = get_lit_str2(cx, attr_name, meta_item_name, lit);
   if (!s) return tok::none;
-  std::string value = s->value();
+  tok::String value = s->value();
   if (value.empty()) return WherePredicates{};
   syn::Result<tok::TokenStream> tokens = lex_spanned("where " + value, s->span());
   syn::Result<syn::WhereClause> clause =
@@ -146,7 +146,7 @@ tok::Opt<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
                                                     const syn::Lit& lit) {
   tok::Opt<syn::Lit> s = get_lit_str(cx, attr_name, lit);
   if (!s) return tok::none;
-  std::string value = s->value();
+  tok::String value = s->value();
   if (value.empty()) {
     cx.error_spanned_by(lit, "at least one lifetime must be borrowed");
     return tok::none;
@@ -158,8 +158,8 @@ tok::Opt<LifetimeSet> parse_lit_into_lifetimes(const Ctxt& cx, Symbol attr_name,
   }
   LifetimeSet set;
   for (syn::Lifetime& lifetime : parsed->lifetimes) {
-    std::string written = lifetime.to_string();
-    if (!set.insert(std::move(lifetime)).second)
+    tok::String written = lifetime.to_string();
+    if (!set.insert(lifetime))
       cx.error_spanned_by(lit, "duplicate borrowed lifetime `" + written + "`");
   }
   return set;

@@ -5,7 +5,6 @@
 // caller then skips the item.
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "internals/attr/borrow.h"

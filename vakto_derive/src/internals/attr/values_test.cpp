@@ -8,10 +8,10 @@
 namespace vakto_derive::internals::attr {
 namespace {
 
-using Strings = tok::Vec<std::string>;
+using Strings = tok::Vec<tok::String>;
 
 // The printer's one-line form of `src`, for comparing token streams.
-std::string printed(std::string_view src) {
+tok::String printed(tok::Str src) {
   return tok::to_string(tok::lex(src, tok::Span{}).stream);
 }
 
@@ -20,18 +20,18 @@ struct Input {
   tok::SpanTable table;
   syn::DeriveInput item;
 
-  explicit Input(std::string_view src) {
+  explicit Input(tok::Str src) {
     tok::LexResult lexed = tok::lex(src, table);
-    if (lexed.error) throw std::runtime_error("lex: " + lexed.error->message);
+    if (lexed.error) throw tok::InternalError("lex: " + lexed.error->message);
     auto parsed = syn::parse_derive_input(syn::share(std::move(lexed.stream)));
-    if (!parsed) throw std::runtime_error("parse: " + parsed.error().message());
+    if (!parsed) throw tok::InternalError("parse: " + parsed.error().message());
     item = std::move(parsed.value());
   }
 
-  std::string at(tok::Span s) const {
+  tok::String at(tok::Span s) const {
     const tok::SourceRange* r = table.find(s);
     if (!r) return "call-site";
-    return std::to_string(r->start.line) + ":" + std::to_string(r->start.column);
+    return tok::to_string(r->start.line) + ":" + tok::to_string(r->start.column);
   }
   // "line:column: message" of every error, in order.
   Strings errors(Ctxt& cx) const {
@@ -114,7 +114,7 @@ TEST(Renames, RepeatedKeyFailsTheListAtTheSecondKey) {
        {"1:16: malformed rename attribute, expected `rename(serialize = ..., deserialize = ...)`"}},
   };
   for (const Row& r : rows) {
-    Input in("#[vakto(" + std::string(r.attr) + ")] struct S;");
+    Input in("#[vakto(" + tok::String(r.attr) + ")] struct S;");
     Ctxt cx;
     auto items = in.items(cx);
     Symbol key = items[0].meta[0].path.is_ident("rename") ? symbol::RENAME : symbol::RENAME_ALL;
@@ -179,7 +179,7 @@ TEST(WherePredicates, ParsesBothSidesAndReportsDuplicatesAndParserErrors) {
 }
 
 // Every token that comes out of a string literal carries the literal's span.
-void expect_all_at(const tok::TokenStream& s, tok::Span span, const std::string& what) {
+void expect_all_at(const tok::TokenStream& s, tok::Span span, const tok::String& what) {
   ASSERT_FALSE(s.empty()) << what;
   for (const tok::Token& t : s.tokens()) EXPECT_EQ(t.span.id, span.id) << what << ": " << t.text;
 }
@@ -212,7 +212,7 @@ TEST(LitValues, ParsedCodeCarriesTheLiteralSpan) {
 TEST(LitValues, EachFailureHasItsMessageAtTheLiteral) {
   struct Row {
     const char* attr;
-    std::string error;
+    tok::String error;
   };
   const Row rows[] = {
       {"rename = 1", "expected vakto rename attribute to be a string: `rename = \"...\"`"},
@@ -231,12 +231,12 @@ TEST(LitValues, EachFailureHasItsMessageAtTheLiteral) {
       {"borrow = 'a'", "expected vakto borrow attribute to be a string: `borrow = \"...\"`"},
   };
   for (const Row& r : rows) {
-    Input in("#[vakto(" + std::string(r.attr) + ")] struct S;");
+    Input in("#[vakto(" + tok::String(r.attr) + ")] struct S;");
     Ctxt cx;
     auto items = in.items(cx);
     const syn::Meta& meta = items[0].meta[0];
     const syn::Lit& lit = meta.lit;
-    std::string key = meta.path.segments[0].ident.name;
+    tok::String key = meta.path.segments[0].ident.name;
     bool ok = key == "rename"    ? get_lit_str(cx, symbol::RENAME, lit).has_value()
               : key == "remote"  ? parse_lit_into_path(cx, symbol::REMOTE, lit).has_value()
               : key == "with"    ? parse_lit_into_expr_path(cx, symbol::WITH, lit).has_value()
@@ -245,7 +245,7 @@ TEST(LitValues, EachFailureHasItsMessageAtTheLiteral) {
               : key == "from"    ? parse_lit_into_ty(cx, symbol::FROM, lit).has_value()
                                  : parse_lit_into_lifetimes(cx, symbol::BORROW, lit).has_value();
     EXPECT_FALSE(ok) << r.attr;
-    std::string col = std::to_string(9 + key.size() + 3);
+    tok::String col = tok::to_string(9 + key.size() + 3);
     EXPECT_EQ(in.errors(cx), Strings{"1:" + col + ": " + r.error}) << r.attr;
   }
 }

@@ -11,7 +11,7 @@
 
 namespace vakto_derive::internals::attr {
 
-syn::ExprPath expr_path_with_segment(const syn::ExprPath& path, std::string_view ident) {
+syn::ExprPath expr_path_with_segment(const syn::ExprPath& path, tok::Str ident) {
   tok::TokenStream s = tok::to_token_stream(path);
   s.push_puncts("::");
   s.push_ident(ident);

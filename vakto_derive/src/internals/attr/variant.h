@@ -1,8 +1,6 @@
 // Attributes of one enum variant.
 #pragma once
 
-#include <string>
-
 #include "internals/attr/borrow.h"
 #include "internals/attr/name.h"
 #include "internals/case.h"
@@ -18,7 +16,7 @@ class Variant {
   static Variant from_ast(const Ctxt& cx, const syn::Variant& variant);
 
   const Name& name() const { return name_; }
-  tok::Vec<std::string> aliases() const { return name_.deserialize_aliases(); }
+  tok::Vec<tok::String> aliases() const { return name_.deserialize_aliases(); }
   const RenameAllRules& rename_all_rules() const { return rename_all_rules_; }
   // nullptr when not given; an empty list when given empty.
   const tok::Vec<syn::WherePredicate>* ser_bound() const { return ser_bound_ ? &*ser_bound_ : nullptr; }
@@ -46,6 +44,6 @@ class Variant {
 };
 
 // `path` with one more segment `ident` at the call site (`m` -> `m::serialize`).
-syn::ExprPath expr_path_with_segment(const syn::ExprPath& path, std::string_view ident);
+syn::ExprPath expr_path_with_segment(const syn::ExprPath& path, tok::Str ident);
 
 }  // namespace vakto_derive::internals::attr
