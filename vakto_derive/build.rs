@@ -27,20 +27,22 @@ const ROOTS: [&str; 2] = ["src", "platform"];
 // rather than a user's build. A source belongs to the first level with a
 // prefix of its path below the crate.
 //
-// Every unit pays most of a second for the headers and the instantiations
-// its sources share; the syntax tree's sources share fewer than the generators,
-// so they make a bundle of their own. Three bundles of generators and one
-// of each other level keep a clean build short on two cores and on eight.
+// Every unit compiles again the instantiations its sources share, about a
+// quarter of a second; the syntax tree's sources share fewer with the
+// generators, so they make bundles of their own. Eight bundles in all: on
+// eight cores the widest decides a clean build, on two the sum and the
+// balance; eight make the widest a third narrower than five did, for a
+// few per cent more CPU time.
 const LEVELS: [Level; 3] = [
     // The printer makes text for people and messages, not expansions; the
     // lexer reads attribute strings and the tools' files.
     Level {
         name: "cold",
         opt: "-Og",
-        bundles: 3,
+        bundles: 5,
         prefixes: &["platform/tokens/printer.cpp", "platform/tokens/lexer.cpp", "src/"],
     },
-    Level { name: "syn", opt: "-Og", bundles: 1, prefixes: &["platform/syn/"] },
+    Level { name: "syn", opt: "-Og", bundles: 2, prefixes: &["platform/syn/"] },
     Level { name: "hot", opt: "-O1", bundles: 1, prefixes: &["platform/"] },
 ];
 // Only the tools and tests call these (the readable layout of code, the
