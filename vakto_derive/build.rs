@@ -45,8 +45,8 @@ const LEVELS: [Level; 3] = [
     Level { name: "syn", opt: "-Og", bundles: 2, prefixes: &["platform/syn/"] },
     Level { name: "hot", opt: "-O1", bundles: 1, prefixes: &["platform/"] },
 ];
-// Only the tools and tests call these (the readable layout of code, the
-// model dump); the plug-in never links them.
+// Only the tools and tests call these (the readable layout of code, text
+// on streams, the model dump); the plug-in never links them.
 const TOOLS_ONLY: [&str; 3] = ["platform/tokens/layout.cpp", "platform/tokens/str_ostream.cpp", "src/internals/dump.cpp"];
 const FLAGS: [&str; 5] = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-fvisibility-inlines-hidden", "-MMD"];
 
