@@ -2,10 +2,10 @@
 
 #include <exception>
 #include <new>
-#include "tokens/str.h"
 
 #include "bridge/codec.h"
 #include "lib.h"
+#include "tokens/str.h"
 #include "tokens/vec.h"
 
 namespace bridge {

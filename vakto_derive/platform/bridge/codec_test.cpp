@@ -89,7 +89,8 @@ tok::String records(const tok::Vec<uint8_t>& b) {
       out += (tag == kJoint ? "j" : "p") + id + " " + char(b[at++]);
     } else {
       uint32_t n = u32(at);
-      out += (tag == kLiteral ? "l" : "i") + id + " " + tok::String(reinterpret_cast<const char*>(b.data()) + at + 4, n);
+      out += (tag == kLiteral ? "l" : "i") + id + " " +
+             tok::String(reinterpret_cast<const char*>(b.data()) + at + 4, n);
       at += 4 + n;
     }
   }

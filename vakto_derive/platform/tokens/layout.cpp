@@ -1,10 +1,10 @@
 // The readable layout and the token dump: only the tools and tests use
 // them, so the plug-in does not compile this unit.
 #include <algorithm>
-#include "tokens/str.h"
 
 #include "tokens/printer.h"
 #include "tokens/printer_internal.h"
+#include "tokens/str.h"
 #include "tokens/vec.h"
 
 namespace tok {

@@ -1,8 +1,7 @@
 #include "tokens/printer.h"
 
-#include "tokens/str.h"
-
 #include "tokens/printer_internal.h"
+#include "tokens/str.h"
 #include "tokens/vec.h"
 
 namespace tok {

@@ -2,10 +2,9 @@
 // parameters.
 #pragma once
 
-#include "tokens/str.h"
-
 #include "de/de_internal.h"
 #include "testing.h"
+#include "tokens/str.h"
 
 namespace vakto_derive::de::testing {
 

@@ -1,9 +1,9 @@
 #include "internals/ast.h"
 
-#include "tokens/str.h"
 #include <utility>
 
 #include "internals/check.h"
+#include "tokens/str.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::ast {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include "tokens/str.h"
 
 #include "tokens/opt.h"
+#include "tokens/str.h"
 
 namespace vakto_derive::internals {
 

@@ -1,10 +1,9 @@
 // Rules that need the container, its variants and its fields together.
 #pragma once
 
-#include "tokens/str.h"
-
 #include "internals/ast.h"
 #include "internals/ctxt.h"
+#include "tokens/str.h"
 
 namespace vakto_derive::internals::check {
 

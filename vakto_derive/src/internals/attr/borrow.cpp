@@ -1,8 +1,7 @@
 #include "internals/attr/borrow.h"
 
-#include "tokens/str.h"
-
 #include "internals/internals.h"
+#include "tokens/str.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {

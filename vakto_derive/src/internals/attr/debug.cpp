@@ -10,7 +10,8 @@ namespace vakto_derive::internals::attr {
 namespace {
 
 bool needs_escape(uint32_t cp) {
-  const size_t n = tok::upper_bound(kEscapedBoundaries, cp, [](uint32_t c, uint32_t b) { return c < b; }) - kEscapedBoundaries;
+  const uint32_t* at = tok::upper_bound(kEscapedBoundaries, cp, [](uint32_t c, uint32_t b) { return c < b; });
+  const size_t n = static_cast<size_t>(at - kEscapedBoundaries);
   return n % 2 == 1;
 }
 
