@@ -11,8 +11,6 @@
 
 namespace tok {
 
-class String;
-
 class Str {
  public:
   static constexpr size_t npos = static_cast<size_t>(-1);
@@ -39,6 +37,7 @@ class Str {
   constexpr const char* begin() const { return p_; }
   constexpr const char* end() const { return p_ + n_; }
 
+  // A `pos` past the end gives an empty view, where the standard's throws.
   constexpr Str substr(size_t pos, size_t n = npos) const {
     if (pos > n_) pos = n_;
     return Str(p_ + pos, n > n_ - pos ? n_ - pos : n);
