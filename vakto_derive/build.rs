@@ -28,11 +28,12 @@ const ROOTS: [&str; 2] = ["src", "platform"];
 // prefix of its path below the crate.
 //
 // Every unit compiles again the instantiations its sources share, about a
-// quarter of a second; the syntax tree's sources share fewer with the
-// generators, so they make bundles of their own. Eight bundles in all: on
-// eight cores the widest decides a clean build, on two the sum and the
-// balance; eight make the widest a third narrower than five did, for a
-// few per cent more CPU time.
+// quarter of a second. The syntax tree's sources share fewer with the
+// generators, so they make a bundle of their own; they share more among
+// themselves, so one: it is no wider than the hot bundle, and two would
+// cost more. Seven bundles in all: on eight cores the widest decides a
+// clean build, on two the sum and the balance; five of generators make the
+// widest a third narrower than three did, for a few per cent more CPU time.
 const LEVELS: [Level; 3] = [
     // The printer makes text for people and messages, not expansions; the
     // lexer reads attribute strings and the tools' files.
@@ -42,7 +43,7 @@ const LEVELS: [Level; 3] = [
         bundles: 5,
         prefixes: &["platform/tokens/printer.cpp", "platform/tokens/lexer.cpp", "src/"],
     },
-    Level { name: "syn", opt: "-Og", bundles: 2, prefixes: &["platform/syn/"] },
+    Level { name: "syn", opt: "-Og", bundles: 1, prefixes: &["platform/syn/"] },
     Level { name: "hot", opt: "-O1", bundles: 1, prefixes: &["platform/"] },
 ];
 // Only the tools and tests call these (the readable layout of code, text
