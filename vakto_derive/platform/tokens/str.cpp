@@ -67,15 +67,19 @@ void String::grow(size_t want, bool exact) {
   cap_ = want;
 }
 
+void String::make_room(size_t extra) {
+  if (extra > kMaxSize - n_) throw InternalError("tok::String: too long");
+  grow(n_ + extra, false);
+}
+
 String& String::append_slow(const char* p, size_t n) {
-  if (n > kMaxSize - n_) throw InternalError("tok::String: too long");
   // `p` may point into this string's own room, which growing frees.
   if (p >= p_ && p < p_ + n_) {
     String copy(p, n);
-    grow(n_ + n, false);
+    make_room(n);
     std::memcpy(p_ + n_, copy.p_, n);
   } else {
-    grow(n_ + n, false);
+    make_room(n);
     std::memcpy(p_ + n_, p, n);
   }
   set_size(n_ + n);
@@ -83,10 +87,7 @@ String& String::append_slow(const char* p, size_t n) {
 }
 
 String& String::append(size_t n, char c) {
-  if (n > capacity() - n_) {
-    if (n > kMaxSize - n_) throw InternalError("tok::String: too long");
-    grow(n_ + n, false);
-  }
+  if (n > capacity() - n_) make_room(n);
   std::memset(p_ + n_, c, n);
   set_size(n_ + n);
   return *this;

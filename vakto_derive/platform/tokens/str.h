@@ -43,7 +43,6 @@ class Str {
     return Str(p_ + pos, n > n_ - pos ? n_ - pos : n);
   }
   constexpr void remove_prefix(size_t n) { p_ += n, n_ -= n; }
-  constexpr void remove_suffix(size_t n) { n_ -= n; }
 
   constexpr bool starts_with(Str s) const { return n_ >= s.n_ && Str(p_, s.n_).compare(s) == 0; }
   constexpr bool starts_with(char c) const { return n_ && p_[0] == c; }
@@ -116,7 +115,6 @@ class String {
   char* data() { return p_; }
   const char* c_str() const { return p_; }
   size_t size() const { return n_; }
-  size_t length() const { return n_; }
   bool empty() const { return n_ == 0; }
   size_t capacity() const { return is_small() ? kSmall : cap_; }
   Str view() const { return Str(p_, n_); }
@@ -169,14 +167,9 @@ class String {
   String substr(size_t pos, size_t n = npos) const { return String(view().substr(pos, n)); }
   size_t find(char c, size_t pos = 0) const { return view().find(c, pos); }
   size_t find(Str s, size_t pos = 0) const { return view().find(s, pos); }
-  size_t rfind(char c, size_t pos = npos) const { return view().rfind(c, pos); }
   size_t rfind(Str s, size_t pos = npos) const { return view().rfind(s, pos); }
-  size_t find_first_not_of(Str set, size_t pos = 0) const { return view().find_first_not_of(set, pos); }
   bool starts_with(Str s) const { return view().starts_with(s); }
-  bool starts_with(char c) const { return view().starts_with(c); }
   bool ends_with(Str s) const { return view().ends_with(s); }
-  bool ends_with(char c) const { return view().ends_with(c); }
-  int compare(Str o) const { return view().compare(o); }
 
  private:
   static constexpr size_t kSmall = 15;
@@ -215,6 +208,8 @@ class String {
   static void release(char* p) noexcept;
   // Room for at least `want` characters; geometrically more unless `exact`.
   void grow(size_t want, bool exact);
+  // Room for `extra` more characters, growing geometrically.
+  void make_room(size_t extra);
   String& append_slow(const char* p, size_t n);
 
   char* p_ = small_;
@@ -232,9 +227,6 @@ inline String operator+(String a, char b) { return static_cast<String&&>(a += b)
 inline String operator+(const char* a, Str b) { return String(a) + b; }
 inline String operator+(const char* a, const String& b) { return String(a) + Str(b); }
 inline String operator+(char a, Str b) { return String(1, a) + b; }
-// Only one side needs to own: `view + "x"` makes the String the standard
-// strings make.
-inline String operator+(Str a, const String& b) { return String(a) + b; }
 inline String operator+(Str a, const char* b) { return String(a) + b; }
 
 // For tests and tools; the plug-in never prints to a stream.
