@@ -142,4 +142,13 @@ String to_string_signed(long long v) {
   return '-' + to_string_unsigned(0ULL - static_cast<unsigned long long>(v));
 }
 
+String operator+(String a, const String& b) { return static_cast<String&&>(a.append(Str(b))); }
+String operator+(String a, Str b) { return static_cast<String&&>(a.append(b)); }
+String operator+(String a, const char* b) { return static_cast<String&&>(a.append(Str(b))); }
+String operator+(String a, char b) { return static_cast<String&&>(a += b); }
+String operator+(const char* a, Str b) { return String(a) + b; }
+String operator+(const char* a, const String& b) { return String(a) + Str(b); }
+String operator+(char a, Str b) { return String(1, a) + b; }
+String operator+(Str a, const char* b) { return String(a) + b; }
+
 }  // namespace tok

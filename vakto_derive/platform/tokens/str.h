@@ -220,14 +220,16 @@ class String {
   };
 };
 
-inline String operator+(String a, const String& b) { return static_cast<String&&>(a.append(Str(b))); }
-inline String operator+(String a, Str b) { return static_cast<String&&>(a.append(b)); }
-inline String operator+(String a, const char* b) { return static_cast<String&&>(a.append(Str(b))); }
-inline String operator+(String a, char b) { return static_cast<String&&>(a += b); }
-inline String operator+(const char* a, Str b) { return String(a) + b; }
-inline String operator+(const char* a, const String& b) { return String(a) + Str(b); }
-inline String operator+(char a, Str b) { return String(1, a) + b; }
-inline String operator+(Str a, const char* b) { return String(a) + b; }
+// Compiled once: messages are most of their callers, and inline each
+// would be emitted again in every unit that builds one.
+String operator+(String a, const String& b);
+String operator+(String a, Str b);
+String operator+(String a, const char* b);
+String operator+(String a, char b);
+String operator+(const char* a, Str b);
+String operator+(const char* a, const String& b);
+String operator+(char a, Str b);
+String operator+(Str a, const char* b);
 
 // For tests and tools; the plug-in never prints to a stream.
 std::ostream& operator<<(std::ostream& os, Str s);

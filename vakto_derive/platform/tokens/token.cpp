@@ -5,6 +5,11 @@
 
 namespace tok {
 
+InternalError::InternalError(Str message) : message(message) {}
+InternalError::InternalError(const InternalError&) = default;
+InternalError::~InternalError() = default;
+const char* InternalError::what() const noexcept { return message.c_str(); }
+
 void Text::set_shared(tok::Str s) {
   if (s.size() > std::numeric_limits<uint32_t>::max()) throw InternalError("token text longer than 4 GiB");
   char* block = static_cast<char*>(::operator new(sizeof(size_t) + s.size()));

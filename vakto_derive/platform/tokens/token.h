@@ -196,9 +196,13 @@ inline constexpr int kMaxNesting = 128;
 
 // Internal invariant failure. Thrown, never fatal: the bridge turns it into
 // a failed derive with this message.
+// Its members are out of line, so that its vtable and type information
+// are made once, not in every unit that throws one.
 struct InternalError : std::exception {
-  explicit InternalError(Str message) : message(message) {}
-  const char* what() const noexcept override { return message.c_str(); }
+  explicit InternalError(Str message);
+  InternalError(const InternalError&);
+  ~InternalError() override;
+  const char* what() const noexcept override;
   String message;
 };
 

@@ -13,6 +13,10 @@ void Ctxt::push(syn::Error err) const {
   errors_->push_back(std::move(err));
 }
 
+void Ctxt::error_spanned_by_tokens(const tok::TokenStream& tokens, tok::String message) const {
+  push(syn::Error::new_spanned(tokens, std::move(message)));
+}
+
 tok::Opt<tok::Vec<syn::Error>> Ctxt::check() {
   if (!errors_) throw tok::InternalError("Ctxt checked twice");
   tok::Vec<syn::Error> errors = std::move(*errors_);

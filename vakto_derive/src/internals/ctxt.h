@@ -28,7 +28,7 @@ class Ctxt {
   // `obj` prints (the call site when it prints nothing).
   template <class T>
   void error_spanned_by(const T& obj, tok::String message) const {
-    push(syn::Error::new_spanned(tok::to_token_stream(obj), std::move(message)));
+    error_spanned_by_tokens(tok::to_token_stream(obj), std::move(message));
   }
   // Appends a parser error as it is.
   void parser_error(syn::Error err) const { push(std::move(err)); }
@@ -38,6 +38,7 @@ class Ctxt {
 
  private:
   void push(syn::Error err) const;
+  void error_spanned_by_tokens(const tok::TokenStream& tokens, tok::String message) const;
   mutable tok::Opt<tok::Vec<syn::Error>> errors_;
   int uncaught_at_creation_ = std::uncaught_exceptions();
 };

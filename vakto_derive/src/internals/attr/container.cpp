@@ -11,6 +11,13 @@
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
+
+Container::Container() = default;
+Container::Container(const Container&) = default;
+Container::Container(Container&&) noexcept = default;
+Container& Container::operator=(Container&&) noexcept = default;
+Container::~Container() = default;
+
 namespace {
 
 using MetaKind = syn::Meta::Kind;

@@ -33,6 +33,13 @@ enum class Identifier { No, Field, Variant };
 
 class Container {
  public:
+  // Out of line: copying or dropping every member inline would cost each
+  // unit that moves one.
+  Container();
+  Container(const Container&);
+  Container(Container&&) noexcept;
+  Container& operator=(Container&&) noexcept;
+  ~Container();
   static Container from_ast(const Ctxt& cx, const syn::DeriveInput& item);
 
   const Name& name() const { return name_; }

@@ -12,6 +12,13 @@
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
+
+Field::Field() = default;
+Field::Field(const Field&) = default;
+Field::Field(Field&&) noexcept = default;
+Field& Field::operator=(Field&&) noexcept = default;
+Field::~Field() = default;
+
 namespace {
 
 // `_vakto::private::de::<function>`, every token at the call site.

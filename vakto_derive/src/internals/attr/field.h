@@ -34,6 +34,11 @@ struct Default {
 
 class Field {
  public:
+  Field();
+  Field(const Field&);
+  Field(Field&&) noexcept;
+  Field& operator=(Field&&) noexcept;
+  ~Field();
   // `variant` is the enclosing variant's attributes, nullptr for a struct's
   // field.
   static Field from_ast(const Ctxt& cx, size_t index, const syn::Field& field, const Variant* variant,

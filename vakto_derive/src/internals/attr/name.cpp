@@ -4,6 +4,12 @@
 
 namespace vakto_derive::internals::attr {
 
+Name::Name() = default;
+Name::Name(const Name&) = default;
+Name::Name(Name&&) noexcept = default;
+Name& Name::operator=(Name&&) noexcept = default;
+Name::~Name() = default;
+
 // Tokens keep raw-ness as a flag beside the bare name.
 tok::String unraw(const tok::Ident& ident) { return ident.name; }
 

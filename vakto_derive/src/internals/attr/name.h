@@ -13,6 +13,11 @@ tok::String unraw(const tok::Ident& ident);
 
 class Name {
  public:
+  Name();
+  Name(const Name&);
+  Name(Name&&) noexcept;
+  Name& operator=(Name&&) noexcept;
+  ~Name();
   // `source_name` stands for the item when nothing renames it. The slots
   // are spent. The aliases come out sorted byte-wise without repeats.
   static Name from_attrs(tok::String source_name, Attr<tok::String> ser_name,

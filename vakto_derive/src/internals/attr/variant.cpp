@@ -11,6 +11,12 @@
 
 namespace vakto_derive::internals::attr {
 
+Variant::Variant() = default;
+Variant::Variant(const Variant&) = default;
+Variant::Variant(Variant&&) noexcept = default;
+Variant& Variant::operator=(Variant&&) noexcept = default;
+Variant::~Variant() = default;
+
 syn::ExprPath expr_path_with_segment(const syn::ExprPath& path, tok::Str ident) {
   tok::TokenStream s = tok::to_token_stream(path);
   s.push_puncts("::");

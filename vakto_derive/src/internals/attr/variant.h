@@ -13,6 +13,11 @@ namespace vakto_derive::internals::attr {
 
 class Variant {
  public:
+  Variant();
+  Variant(const Variant&);
+  Variant(Variant&&) noexcept;
+  Variant& operator=(Variant&&) noexcept;
+  ~Variant();
   static Variant from_ast(const Ctxt& cx, const syn::Variant& variant);
 
   const Name& name() const { return name_; }
