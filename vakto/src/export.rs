@@ -5,6 +5,7 @@ pub use std::clone::Clone;
 pub use std::convert::{From, Into, TryFrom};
 pub use std::default::Default;
 pub use std::fmt::{self, Formatter};
+pub use std::format_args;
 pub use std::marker::PhantomData;
 pub use std::option::Option::{self, None, Some};
 pub use std::result::Result::{self, Err, Ok};

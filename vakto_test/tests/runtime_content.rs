@@ -1,6 +1,7 @@
 //! The buffered path: a value captured as `Content` and replayed, owned or
 //! by reference, reads exactly as the input read directly, errors included;
-//! the flat-map pair takes out what it reads and leaves the rest.
+//! of the flat-map pair, a struct takes out its own entries and a map reads
+//! every entry left without taking it.
 
 #![deny(warnings)]
 
@@ -9,7 +10,7 @@ use std::fmt::{self, Debug};
 use std::marker::PhantomData;
 
 use vakto::de::{self, EnumAccess, MapAccess, SeqAccess, VariantAccess, Visitor};
-use vakto::private::de::{Content, ContentDeserializer, ContentRefDeserializer, FlatMapDeserializer};
+use vakto::private::de::{Content, ContentDeserializer, ContentRefDeserializer, FlatMapDeserializer, FlatMapEntries};
 use vakto::private::ser::FlatMapSerializer;
 use vakto::ser::SerializeMap;
 use vakto::{Deserialize, Deserializer, Serialize, Serializer};
@@ -201,12 +202,37 @@ fn enums_replay_alike() {
     assert_eq!(json::<Shape>(r#""Hex""#).unwrap_err().0, "unknown variant `Hex`, expected one of `Dot`, `Circle`, `Line`, `Rect`");
 }
 
-fn entries(pairs: &[(&'static str, i32)]) -> Vec<Option<(Content<'static>, Content<'static>)>> {
-    pairs.iter().map(|&(k, v)| Some((Content::Str(k), Content::I32(v)))).collect()
+fn entries(pairs: &[(&'static str, i32)]) -> FlatMapEntries<'static> {
+    let mut collect = FlatMapEntries::new();
+    for &(k, v) in pairs {
+        collect.push(Content::Str(k), Content::I32(v));
+    }
+    collect
+}
+
+fn unread(collect: &FlatMapEntries<'_>) -> Option<String> {
+    collect.unread_key().map(|key| key.as_str().expect("string keys only").to_owned())
+}
+
+fn flat<'a, 'de>(collect: &'a mut FlatMapEntries<'de>) -> FlatMapDeserializer<'a, 'de, Error> {
+    FlatMapDeserializer(collect, PhantomData)
+}
+
+/// Reads the first entry of a map and stops.
+struct FirstEntry;
+
+impl<'de> Visitor<'de> for FirstEntry {
+    type Value = Option<(String, i32)>;
+    fn expecting(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str("a map")
+    }
+    fn visit_map<A: MapAccess<'de>>(self, mut map: A) -> Result<Self::Value, A::Error> {
+        map.next_entry()
+    }
 }
 
 #[test]
-fn flat_map_fields_take_what_they_read() {
+fn flat_map_structs_take_their_fields_and_maps_leave_what_they_read() {
     #[derive(Debug, PartialEq)]
     struct Size {
         w: i32,
@@ -235,32 +261,47 @@ fn flat_map_fields_take_what_they_read() {
             Ok(Size { w: w.ok_or_else(|| de::Error::missing_field("w"))?, h: h.ok_or_else(|| de::Error::missing_field("h"))? })
         }
     }
+    let map_of = |collect: &mut FlatMapEntries<'static>| BTreeMap::<String, i32>::deserialize(flat(collect)).unwrap();
+    let both = BTreeMap::from([("y".to_owned(), 8), ("z".to_owned(), 9)]);
 
     let mut collect = entries(&[("w", 1), ("z", 9), ("h", 2), ("y", 8)]);
-    let size = Size::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData)).unwrap();
-    assert_eq!(size, Size { w: 1, h: 2 });
-    let present: Vec<_> = collect.iter().flatten().map(|(k, _)| k.as_str().unwrap()).collect();
-    assert_eq!(present, ["z", "y"], "a struct takes its own fields only");
+    assert_eq!(unread(&collect).as_deref(), Some("w"));
+    assert_eq!(Size::deserialize(flat(&mut collect)).unwrap(), Size { w: 1, h: 2 });
+    assert_eq!(unread(&collect).as_deref(), Some("z"), "a struct takes its own fields only");
+    // Taken entries are gone: a second struct finds nothing.
+    assert_eq!(Size::deserialize(flat(&mut collect)).unwrap_err().0, "missing field `w`");
 
-    let rest = BTreeMap::<String, i32>::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData)).unwrap();
-    assert_eq!(rest, BTreeMap::from([("y".to_owned(), 8), ("z".to_owned(), 9)]));
-    assert!(collect.iter().all(Option::is_none), "a map takes everything left");
+    // A map sees everything left, and so does the next one: nothing is lost.
+    assert_eq!(map_of(&mut collect), both);
+    assert_eq!(unread(&collect), None, "what a map read counts as used");
+    assert_eq!(map_of(&mut collect), both);
 
-    // Taken entries are gone: a second reader sees an empty map.
-    let err = Size::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData)).unwrap_err();
-    assert_eq!(err.0, "missing field `w`");
+    // A struct after a map still takes its entries.
+    let mut collect = entries(&[("h", 2), ("x", 0), ("w", 1)]);
+    assert_eq!(map_of(&mut collect).len(), 3);
+    assert_eq!(Size::deserialize(flat(&mut collect)).unwrap(), Size { w: 1, h: 2 });
+    assert_eq!(map_of(&mut collect), BTreeMap::from([("x".to_owned(), 0)]));
+
+    // Only the entries a map was handed count as read.
+    let mut collect = entries(&[("a", 1), ("b", 2)]);
+    assert_eq!(flat(&mut collect).deserialize_map(FirstEntry).unwrap(), Some(("a".to_owned(), 1)));
+    assert_eq!(unread(&collect).as_deref(), Some("b"));
+    assert_eq!(flat(&mut collect).deserialize_map(FirstEntry).unwrap(), Some(("a".to_owned(), 1)));
+    // An option of a map is some map, even of no entries.
+    assert_eq!(Option::<BTreeMap<String, i32>>::deserialize(flat(&mut entries(&[]))).unwrap(), Some(BTreeMap::new()));
 }
 
 #[test]
 fn flat_map_enum_and_refusals() {
-    let mut collect = vec![
-        Some((Content::Str("a"), Content::I32(1))),
-        Some((Content::Str("Circle"), Content::U32(7))),
-    ];
-    let shape = Shape::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData));
+    let mut collect = FlatMapEntries::new();
+    collect.push(Content::Str("a"), Content::I32(1));
+    collect.push(Content::Str("Circle"), Content::U32(7));
+    let shape = Shape::deserialize(flat(&mut collect));
     assert_eq!(shape, Ok(Shape::Circle(7)));
-    assert!(collect[0].is_some() && collect[1].is_none());
-    let err = i32::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData)).unwrap_err();
+    assert_eq!(unread(&collect).as_deref(), Some("a"));
+    assert_eq!(BTreeMap::<String, i32>::deserialize(flat(&mut collect)).unwrap(), BTreeMap::from([("a".to_owned(), 1)]));
+    assert_eq!(Shape::deserialize(flat(&mut collect)).unwrap_err().0, "no variant of enum Shape found in flattened data");
+    let err = i32::deserialize(flat(&mut collect)).unwrap_err();
     assert_eq!(err.0, "can only flatten structs and maps (got an integer)");
     // Only string keys have text: `as_str` is what the leftover check reports.
     assert_eq!(Content::U8(1).as_str(), None);

@@ -599,9 +599,7 @@ impl<'de: 'a, 'a> _vakto::Deserialize<'de> for Outer<'a> {
                 __A: _vakto::de::MapAccess<'de>,
             {
                 let mut __field0: _vakto::export::Option<u32> = _vakto::export::None;
-                let mut __collect = _vakto::export::Vec::<
-                    _vakto::export::Option<(_vakto::private::de::Content, _vakto::private::de::Content)>,
-                >::new();
+                let mut __collect = _vakto::private::de::FlatMapEntries::new();
                 while let _vakto::export::Some(__key) = r#try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
                     match __key {
                         __Field::__field0 => {
@@ -611,7 +609,11 @@ impl<'de: 'a, 'a> _vakto::Deserialize<'de> for Outer<'a> {
                             __field0 = _vakto::export::Some(r#try!(_vakto::de::MapAccess::next_value::<u32>(&mut __map)));
                         }
                         __Field::__other(__name) => {
-                            __collect.push(_vakto::export::Some((__name, r#try!(_vakto::de::MapAccess::next_value(&mut __map)))));
+                            _vakto::private::de::FlatMapEntries::push(
+                                &mut __collect,
+                                __name,
+                                r#try!(_vakto::de::MapAccess::next_value(&mut __map)),
+                            );
                         }
                     }
                 }

@@ -878,7 +878,7 @@ const _: () = {
                     __A: _vakto::de::MapAccess<'de>,
                 {
                     let mut __field0: _vakto::export::Option<i32> = _vakto::export::None;
-                    let mut __collect = _vakto::export::Vec::<_vakto::export::Option<(_vakto::private::de::Content, _vakto::private::de::Content,)>>::new();
+                    let mut __collect = _vakto::private::de::FlatMapEntries::new();
                     while let _vakto::export::Some(__key) = try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
                         match __key {
                             __Field::__field0 => {
@@ -888,7 +888,7 @@ const _: () = {
                                 __field0 = _vakto::export::Some(try!(_vakto::de::MapAccess::next_value::<i32>(&mut __map)));
                             }
                             __Field::__other(__name) => {
-                                __collect.push(_vakto::export::Some((__name, try!(_vakto::de::MapAccess::next_value(&mut __map)))));
+                                _vakto::private::de::FlatMapEntries::push(&mut __collect, __name, try!(_vakto::de::MapAccess::next_value(&mut __map)));
                             }
                         }
                     }
@@ -897,11 +897,11 @@ const _: () = {
                         _vakto::export::None => try!(_vakto::private::de::missing_field("a")),
                     };
                     let __field1: M = try!(_vakto::de::Deserialize::deserialize(_vakto::private::de::FlatMapDeserializer(&mut __collect, _vakto::export::PhantomData)));
-                    if let _vakto::export::Some(_vakto::export::Some((__key, _))) = __collect.into_iter().filter(_vakto::export::Option::is_some).next() {
-                        if let _vakto::export::Some(__key) = __key.as_str() {
-                            return _vakto::export::Err(_vakto::de::Error::custom(format_args!("unknown field `{}`", &__key)));
+                    if let _vakto::export::Some(__key) = _vakto::private::de::FlatMapEntries::unread_key(&__collect) {
+                        if let _vakto::export::Some(__key) = _vakto::private::de::Content::as_str(__key) {
+                            return _vakto::export::Err(_vakto::de::Error::custom(_vakto::export::format_args!("unknown field `{}`", &__key)));
                         } else {
-                            return _vakto::export::Err(_vakto::de::Error::custom(format_args!("unexpected map key")));
+                            return _vakto::export::Err(_vakto::de::Error::custom(_vakto::export::format_args!("unexpected map key")));
                         }
                     }
                     _vakto::export::Ok(Flat { a: __field0, rest: __field1 })

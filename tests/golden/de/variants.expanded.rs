@@ -812,7 +812,7 @@ const _: () = {
                                     __A: _vakto::de::MapAccess<'de>,
                                 {
                                     let mut __field0: _vakto::export::Option<i32> = _vakto::export::None;
-                                    let mut __collect = _vakto::export::Vec::<_vakto::export::Option<(_vakto::private::de::Content, _vakto::private::de::Content,)>>::new();
+                                    let mut __collect = _vakto::private::de::FlatMapEntries::new();
                                     while let _vakto::export::Some(__key) = try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
                                         match __key {
                                             __Field::__field0 => {
@@ -822,7 +822,7 @@ const _: () = {
                                                 __field0 = _vakto::export::Some(try!(_vakto::de::MapAccess::next_value::<i32>(&mut __map)));
                                             }
                                             __Field::__other(__name) => {
-                                                __collect.push(_vakto::export::Some((__name, try!(_vakto::de::MapAccess::next_value(&mut __map)))));
+                                                _vakto::private::de::FlatMapEntries::push(&mut __collect, __name, try!(_vakto::de::MapAccess::next_value(&mut __map)));
                                             }
                                         }
                                     }
@@ -1004,11 +1004,11 @@ const _: () = {
                                 where
                                     __A: _vakto::de::MapAccess<'de>,
                                 {
-                                    let mut __collect = _vakto::export::Vec::<_vakto::export::Option<(_vakto::private::de::Content, _vakto::private::de::Content,)>>::new();
+                                    let mut __collect = _vakto::private::de::FlatMapEntries::new();
                                     while let _vakto::export::Some(__key) = try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
                                         match __key {
                                             __Field::__other(__name) => {
-                                                __collect.push(_vakto::export::Some((__name, try!(_vakto::de::MapAccess::next_value(&mut __map)))));
+                                                _vakto::private::de::FlatMapEntries::push(&mut __collect, __name, try!(_vakto::de::MapAccess::next_value(&mut __map)));
                                             }
                                         }
                                     }

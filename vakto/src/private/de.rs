@@ -660,18 +660,43 @@ impl<'de> Visitor<'de> for UntaggedUnitVisitor<'_> {
 }
 
 /// The entries of a map whose keys named no field of the struct being read,
-/// handed to its flattened fields in order. A field takes out the entries it
-/// reads, so later fields (and the check for leftovers) no longer see them.
-pub struct FlatMapDeserializer<'a, 'de, E>(
-    pub &'a mut Vec<Option<(Content<'de>, Content<'de>)>>,
-    pub PhantomData<E>,
-);
+/// kept for its flattened fields. A struct takes out the entries of its own
+/// fields; a map reads every entry still present and leaves it for the fields
+/// after it. An entry counts as used once either kind has read it, so that
+/// the check for leftovers sees only what no field wanted.
+pub struct FlatMapEntries<'de> {
+    entries: Vec<Option<FlatEntry<'de>>>,
+}
 
-impl<'a, 'de, E: Error> FlatMapDeserializer<'a, 'de, E> {
-    fn entries(self, fields: Option<&'static [&'static str]>) -> FlatMapAccess<'a, 'de, E> {
-        FlatMapAccess { iter: self.0.iter_mut(), fields, value: None, marker: PhantomData }
+struct FlatEntry<'de> {
+    key: Content<'de>,
+    value: Content<'de>,
+    read: bool,
+}
+
+impl<'de> FlatMapEntries<'de> {
+    pub fn new() -> Self {
+        FlatMapEntries { entries: Vec::new() }
+    }
+
+    pub fn push(&mut self, key: Content<'de>, value: Content<'de>) {
+        self.entries.push(Some(FlatEntry { key, value, read: false }));
+    }
+
+    /// The key of the first entry, in input order, that no flattened field read.
+    pub fn unread_key(&self) -> Option<&Content<'de>> {
+        self.entries.iter().flatten().find(|entry| !entry.read).map(|entry| &entry.key)
     }
 }
+
+impl Default for FlatMapEntries<'_> {
+    fn default() -> Self {
+        FlatMapEntries::new()
+    }
+}
+
+/// Hands the buffered entries to one flattened field.
+pub struct FlatMapDeserializer<'a, 'de, E>(pub &'a mut FlatMapEntries<'de>, pub PhantomData<E>);
 
 macro_rules! not_flattenable {
     ($($method:ident($($arg:ident: $ty:ty),*) $what:literal)*) => {$(
@@ -690,7 +715,7 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         self.deserialize_map(v)
     }
     fn deserialize_map<V: Visitor<'de>>(self, v: V) -> Result<V::Value, E> {
-        v.visit_map(self.entries(None))
+        v.visit_map(FlatMapAccess { iter: self.0.entries.iter_mut(), value: None, marker: PhantomData })
     }
     fn deserialize_struct<V: Visitor<'de>>(
         self,
@@ -698,7 +723,7 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         fields: &'static [&'static str],
         v: V,
     ) -> Result<V::Value, E> {
-        v.visit_map(self.entries(Some(fields)))
+        v.visit_map(FlatStructAccess { iter: self.0.entries.iter_mut(), fields, value: None, marker: PhantomData })
     }
     fn deserialize_enum<V: Visitor<'de>>(
         self,
@@ -706,12 +731,10 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
         variants: &'static [&'static str],
         v: V,
     ) -> Result<V::Value, E> {
-        let found = self.0.iter_mut().find(|entry| {
-            matches!(entry, Some((key, _)) if key.as_str().is_some_and(|k| variants.contains(&k)))
-        });
-        match found.and_then(Option::take) {
-            Some((variant, value)) => {
-                v.visit_enum(EnumDeserializer { variant, value: Some(value), marker: PhantomData })
+        let names_variant = |entry: &FlatEntry<'_>| entry.key.as_str().is_some_and(|k| variants.contains(&k));
+        match self.0.entries.iter_mut().find_map(|slot| slot.take_if(|entry| names_variant(entry))) {
+            Some(FlatEntry { key, value, .. }) => {
+                v.visit_enum(EnumDeserializer { variant: key, value: Some(value), marker: PhantomData })
             }
             None => Err(E::custom(format_args!("no variant of enum {} found in flattened data", name))),
         }
@@ -744,30 +767,54 @@ impl<'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'_, 'de, E> {
     }
 }
 
+/// A flattened map: every entry still present, read in place.
 struct FlatMapAccess<'a, 'de, E> {
-    iter: std::slice::IterMut<'a, Option<(Content<'de>, Content<'de>)>>,
-    /// Only entries with these keys are taken; `None` takes every entry.
-    fields: Option<&'static [&'static str]>,
-    value: Option<Content<'de>>,
+    iter: std::slice::IterMut<'a, Option<FlatEntry<'de>>>,
+    value: Option<&'a Content<'de>>,
     marker: PhantomData<E>,
 }
 
 impl<'de, E: Error> MapAccess<'de> for FlatMapAccess<'_, 'de, E> {
     type Error = E;
     fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
-        let fields = self.fields;
-        let wanted = |key: &Content<'_>| match fields {
-            None => true,
-            Some(fields) => key.as_str().is_some_and(|k| fields.contains(&k)),
-        };
-        for entry in self.iter.by_ref() {
-            if matches!(entry, Some((key, _)) if wanted(key)) {
-                let (key, value) = entry.take().expect("entry matched as present");
+        match self.iter.by_ref().flatten().next() {
+            Some(entry) => {
+                entry.read = true;
+                let FlatEntry { key, value, .. } = entry;
                 self.value = Some(value);
-                return seed.deserialize(ContentDeserializer::new(key)).map(Some);
+                seed.deserialize(ContentRefDeserializer::new(key)).map(Some)
             }
+            None => Ok(None),
         }
-        Ok(None)
+    }
+    fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
+        match self.value.take() {
+            Some(value) => seed.deserialize(ContentRefDeserializer::new(value)),
+            None => Err(E::custom("value is missing")),
+        }
+    }
+}
+
+/// A flattened struct: takes out the entries named by its fields.
+struct FlatStructAccess<'a, 'de, E> {
+    iter: std::slice::IterMut<'a, Option<FlatEntry<'de>>>,
+    fields: &'static [&'static str],
+    value: Option<Content<'de>>,
+    marker: PhantomData<E>,
+}
+
+impl<'de, E: Error> MapAccess<'de> for FlatStructAccess<'_, 'de, E> {
+    type Error = E;
+    fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
+        let fields = self.fields;
+        let wanted = |entry: &FlatEntry<'_>| entry.key.as_str().is_some_and(|k| fields.contains(&k));
+        match self.iter.by_ref().find_map(|slot| slot.take_if(|entry| wanted(entry))) {
+            Some(FlatEntry { key, value, .. }) => {
+                self.value = Some(value);
+                seed.deserialize(ContentDeserializer::new(key)).map(Some)
+            }
+            None => Ok(None),
+        }
     }
     fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
         match self.value.take() {

@@ -66,10 +66,7 @@ Fragment deserialize_map(const tok::TokenStream& struct_path, const Parameters& 
   tok::TokenStream collect;
   if (flatten) {
     collect = quote::quote(R"(
-      let mut __collect = _vakto::export::Vec::<_vakto::export::Option<(
-          _vakto::private::de::Content,
-          _vakto::private::de::Content,
-      )>>::new();
+      let mut __collect = _vakto::private::de::FlatMapEntries::new();
     )");
   }
 
@@ -88,9 +85,10 @@ Fragment deserialize_map(const tok::TokenStream& struct_path, const Parameters& 
     if (flatten) {
       ignored_arm = quote::quote(R"(
         __Field::__other(__name) => {
-            __collect.push(_vakto::export::Some((
+            _vakto::private::de::FlatMapEntries::push(
+                &mut __collect,
                 __name,
-                try!(_vakto::de::MapAccess::next_value(&mut __map)))));
+                try!(_vakto::de::MapAccess::next_value(&mut __map)));
         }
       )");
     } else if (!cattrs.deny_unknown_fields()) {
@@ -110,17 +108,19 @@ Fragment deserialize_map(const tok::TokenStream& struct_path, const Parameters& 
     )", {{"value_arms", value_arms}, {"ignored_arm", ignored_arm}});
   }
 
+  // An entry that a flattened map read stays buffered for the fields after
+  // it, so only the runtime knows which entries no field used. The macro is
+  // named by path: a user's `format_args` may be in scope.
   tok::TokenStream leftover;
   if (flatten && cattrs.deny_unknown_fields()) {
     leftover = quote::quote(R"(
-      if let _vakto::export::Some(_vakto::export::Some((__key, _))) =
-          __collect.into_iter().filter(_vakto::export::Option::is_some).next()
-      {
-          if let _vakto::export::Some(__key) = __key.as_str() {
-              return _vakto::export::Err(
-                  _vakto::de::Error::custom(format_args!("unknown field `{}`", &__key)));
+      if let _vakto::export::Some(__key) = _vakto::private::de::FlatMapEntries::unread_key(&__collect) {
+          if let _vakto::export::Some(__key) = _vakto::private::de::Content::as_str(__key) {
+              return _vakto::export::Err(_vakto::de::Error::custom(
+                  _vakto::export::format_args!("unknown field `{}`", &__key)));
           } else {
-              return _vakto::export::Err(_vakto::de::Error::custom(format_args!("unexpected map key")));
+              return _vakto::export::Err(_vakto::de::Error::custom(
+                  _vakto::export::format_args!("unexpected map key")));
           }
       }
     )");
