@@ -92,3 +92,12 @@ struct Borrows<'a> {
     #[vakto(rename(deserialize = 'c'))]
     g: u8,
 }
+
+// A suffix on a string would be dropped from its value.
+#[derive(Serialize)]
+#[vakto(rename = "x"suffix)]
+struct SuffixedRename;
+
+#[derive(Serialize)]
+#[vakto(rename(serialize = r"x"s))]
+struct SuffixedRawRename;

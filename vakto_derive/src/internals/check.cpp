@@ -1,6 +1,8 @@
 #include "internals/check.h"
 
 #include "internals/internals.h"
+#include "tokens/opt.h"
+#include "tokens/vec.h"
 
 namespace vakto_derive::internals::check {
 
@@ -16,6 +18,7 @@ void check(const Ctxt& cx, ast::Container& cont, Derive derive) {
   check_adjacent_tag_conflict(cx, cont);
   check_transparent(cx, cont, derive);
   check_from_and_try_from(cx, cont);
+  check_duplicate_names(cx, cont, derive);
 }
 
 tok::String member_message(const ast::Member& member) {
@@ -184,6 +187,138 @@ void check_from_and_try_from(const Ctxt& cx, const ast::Container& cont) {
   if (cont.attrs.type_from() && cont.attrs.type_try_from())
     cx.error_spanned_by(*cont.original,
                         "#[vakto(from = \"...\")] and #[vakto(try_from = \"...\")] conflict with each other");
+}
+
+namespace {
+
+// The external names of one list of fields or variants, each with the
+// position of the item that took it first. Hashed: a struct may have
+// thousands of fields.
+class NameClaims {
+ public:
+  // The position that took `name` before; none once `owner` has it.
+  tok::Opt<size_t> claim(tok::Str name, size_t owner) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    Slot& slot = find(name);
+    if (slot.taken) return slot.owner;
+    slot = Slot{name, owner, true};
+    ++used_;
+    return tok::none;
+  }
+
+ private:
+  struct Slot {
+    tok::Str name;
+    size_t owner = 0;
+    bool taken = false;
+  };
+
+  Slot& find(tok::Str name) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask)
+      if (!slots_[i].taken || slots_[i].name == name) return slots_[i];
+  }
+
+  void grow() {
+    tok::Vec<Slot> old = std::move(slots_);
+    slots_ = tok::Vec<Slot>(old.empty() ? 16 : 2 * old.size());
+    for (const Slot& s : old)
+      if (s.taken) find(s.name) = s;
+  }
+
+  tok::Vec<Slot> slots_;
+  size_t used_ = 0;
+};
+
+// The names this derive writes for an item, or every name it reads.
+template <class Visit>
+void each_external_name(const attr::Name& name, Derive derive, Visit visit) {
+  if (derive == Derive::Serialize) {
+    visit(name.serialize_name());
+    return;
+  }
+  for (const tok::String& alias : name.aliases()) visit(alias);
+  if (!name.aliases().contains(name.deserialize_name())) visit(name.deserialize_name());
+}
+
+tok::String taken_name_message(tok::Str kind, const tok::String& name, Derive derive, const tok::String& first) {
+  return kind + " name `" + name + "` is already " +
+         (derive == Derive::Serialize ? "serialized" : "accepted") + " by " + kind + " " + first;
+}
+
+tok::String variant_message(const ast::Variant& v) { return "`" + ident_text(v.ident) + "`"; }
+
+bool skipped_by(const attr::Field& f, Derive derive) {
+  return derive == Derive::Serialize ? f.skip_serializing() : f.skip_deserializing();
+}
+
+// The named fields of a struct or struct variant; flattened fields have no
+// name of their own.
+void check_field_names(const Ctxt& cx, const tok::Vec<ast::Field>& fields, Derive derive) {
+  NameClaims claims;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const ast::Field& f = fields[i];
+    if (f.attrs.flatten() || skipped_by(f.attrs, derive)) continue;
+    each_external_name(f.attrs.name(), derive, [&](const tok::String& name) {
+      const tok::Opt<size_t> first = claims.claim(name, i);
+      if (first && *first != i)
+        cx.error_spanned_by(*f.original,
+                            taken_name_message("field", name, derive, member_message(fields[*first].member)));
+    });
+  }
+}
+
+void claim_variant_names(const Ctxt& cx, NameClaims& claims, const tok::Vec<ast::Variant>& variants, size_t i,
+                         Derive derive) {
+  each_external_name(variants[i].attrs.name(), derive, [&](const tok::String& name) {
+    const tok::Opt<size_t> first = claims.claim(name, i);
+    if (first && *first != i)
+      cx.error_spanned_by(*variants[i].original,
+                          taken_name_message("variant", name, derive, variant_message(variants[*first])));
+  });
+}
+
+}  // namespace
+
+void check_duplicate_names(const Ctxt& cx, const ast::Container& cont, Derive derive) {
+  const attr::Container& attrs = cont.attrs;
+  // These write or read another type's fields, or one field without a name.
+  if (attrs.transparent()) return;
+  if (derive == Derive::Serialize ? attrs.type_into() != nullptr
+                                  : attrs.type_from() != nullptr || attrs.type_try_from() != nullptr)
+    return;
+  if (!cont.data.is_enum()) {
+    if (cont.data.style == Style::Struct) check_field_names(cx, cont.data.fields, derive);
+    return;
+  }
+  const tok::Vec<ast::Variant>& variants = cont.data.variants;
+  NameClaims claims;
+  if (attrs.identifier() != Identifier::No) {
+    // Serialize refuses identifiers by itself. Deserialize matches every
+    // variant's names, skipped ones included, but not those of a last
+    // variant that takes all unknown names.
+    if (derive == Derive::Serialize) return;
+    size_t matched = variants.size();
+    if (matched > 0 && (variants.back().attrs.other() || variants.back().style == Style::Newtype)) --matched;
+    for (size_t i = 0; i < matched; ++i) claim_variant_names(cx, claims, variants, i, derive);
+    return;
+  }
+  // An untagged enum writes and reads no variant names, but the fields of
+  // its struct variants by name.
+  const bool named = attrs.tag().kind != TagType::Kind::None;
+  for (size_t i = 0; i < variants.size(); ++i) {
+    const ast::Variant& v = variants[i];
+    const bool skipped =
+        derive == Derive::Serialize ? v.attrs.skip_serializing() : v.attrs.skip_deserializing();
+    if (skipped) continue;
+    if (named) claim_variant_names(cx, claims, variants, i, derive);
+    // A variant's own function takes its fields whole.
+    const bool with = derive == Derive::Serialize ? v.attrs.serialize_with() != nullptr
+                                                  : v.attrs.deserialize_with() != nullptr;
+    if (v.style == Style::Struct && !with) check_field_names(cx, v.fields, derive);
+  }
 }
 
 }  // namespace vakto_derive::internals::check

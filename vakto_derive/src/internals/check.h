@@ -7,7 +7,7 @@
 
 namespace vakto_derive::internals::check {
 
-// All eight checks, always, in this order. Marks the transparent field of a
+// Every check below, always, in this order. Marks the transparent field of a
 // transparent struct, which may differ between the two derives.
 void check(const Ctxt& cx, ast::Container& cont, Derive derive);
 
@@ -24,5 +24,8 @@ void check_internal_tag_field_name_conflict(const Ctxt& cx, const ast::Container
 void check_adjacent_tag_conflict(const Ctxt& cx, const ast::Container& cont);
 void check_transparent(const Ctxt& cx, ast::Container& cont, Derive derive);
 void check_from_and_try_from(const Ctxt& cx, const ast::Container& cont);
+// Two fields, or two variants, that this derive would write under one name,
+// or that would both be read under one name: the later one is reported.
+void check_duplicate_names(const Ctxt& cx, const ast::Container& cont, Derive derive);
 
 }  // namespace vakto_derive::internals::check

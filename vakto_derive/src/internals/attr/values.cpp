@@ -1,6 +1,7 @@
 #include "internals/attr/values.h"
 
 #include "tokens/lexer.h"
+#include "tokens/literal.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::internals::attr {
@@ -83,8 +84,11 @@ tok::Opt<syn::Lit> get_lit_str(const Ctxt& cx, Symbol attr_name, const syn::Lit&
 
 tok::Opt<syn::Lit> get_lit_str2(const Ctxt& cx, Symbol attr_name, Symbol meta_item_name,
                                      const syn::Lit& lit) {
-  if (lit.kind == syn::Lit::Kind::Str) return lit;
-  cx.error_spanned_by(lit, "expected vakto " + text(attr_name) + " attribute to be a string: `" +
+  // The lexer takes a suffix as part of the literal; its value would drop it.
+  const bool suffixed = !tok::literal_suffix(lit.token.text).empty();
+  if (lit.kind == syn::Lit::Kind::Str && !suffixed) return lit;
+  cx.error_spanned_by(lit, "expected vakto " + text(attr_name) + " attribute to be a string" +
+                               (lit.kind == syn::Lit::Kind::Str ? " without a suffix" : "") + ": `" +
                                text(meta_item_name) + " = \"...\"`");
   return tok::none;
 }

@@ -217,6 +217,10 @@ TEST(LitValues, EachFailureHasItsMessageAtTheLiteral) {
   const Row rows[] = {
       {"rename = 1", "expected vakto rename attribute to be a string: `rename = \"...\"`"},
       {"remote = b\"x\"", "expected vakto remote attribute to be a string: `remote = \"...\"`"},
+      // The value would silently drop a suffix.
+      {"rename = \"x\"suffix", "expected vakto rename attribute to be a string without a suffix: `rename = \"...\"`"},
+      {"remote = r\"x\"s", "expected vakto remote attribute to be a string without a suffix: `remote = \"...\"`"},
+      {"with = r#\"f\"#_x", "expected vakto with attribute to be a string without a suffix: `with = \"...\"`"},
       {"remote = \"a::\"", "failed to parse path: \"a::\""},
       {"remote = \"a\\nb\"", "failed to parse path: \"a\\nb\""},
       {"with = \"a b\"", "failed to parse path: \"a b\""},
