@@ -1,7 +1,12 @@
 //! A small JSON format. Structs and maps are objects, sequences and tuples
 //! arrays, `None` and unit `null`; a unit variant is its name as a string,
 //! any other variant an object with the one key naming it. Strings without
-//! escapes are lent from the input (`visit_borrowed_str`).
+//! escapes are lent from the input (`visit_borrowed_str`). A float is
+//! written in the shortest form that reads back as the same value of its
+//! width, always as a float (`100.0`, `1e300`); NaN and the infinities have
+//! no JSON form and are refused. Every reading error ends with the byte
+//! offset where it arose: ``invalid type: integer `1`, expected a string at
+//! offset 12``.
 
 use std::borrow::Cow;
 use std::fmt::Write as _;
@@ -776,6 +781,7 @@ impl<'de> MapAccess<'de> for Entries<'_, 'de> {
         let start = self.de.pos;
         let key = self.de.string()?;
         self.de.eat(b':')?;
+        self.de.skip_ws();
         let handed = self.de.pos;
         let result = seed.deserialize(Key(key));
         self.de.outcome(start, handed, result).map(Some)
