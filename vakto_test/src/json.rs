@@ -719,6 +719,7 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
                 let name_start = self.pos;
                 let name = self.string()?;
                 self.eat(b':')?;
+                self.skip_ws();
                 let handed = self.pos;
                 let result = v.visit_enum(Enum { de: &mut *self, name, start: name_start, unit: false });
                 let value = self.outcome(start, handed, result)?;
