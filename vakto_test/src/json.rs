@@ -1,7 +1,12 @@
 //! A small JSON format. Structs and maps are objects, sequences and tuples
 //! arrays, `None` and unit `null`; a unit variant is its name as a string,
 //! any other variant an object with the one key naming it. Strings without
-//! escapes are lent from the input (`visit_borrowed_str`).
+//! escapes are lent from the input (`visit_borrowed_str`). A float is
+//! written in the shortest form that reads back as the same value of its
+//! width, always as a float (`100.0`, `1e300`); NaN and the infinities have
+//! no JSON form and are refused. Every reading error ends with the byte
+//! offset where it arose: ``invalid type: integer `1`, expected a string at
+//! offset 12``.
 
 use std::borrow::Cow;
 use std::fmt::Write as _;
@@ -24,13 +29,23 @@ pub fn to_string<T: ?Sized + Serialize>(value: &T) -> Result<String, Error> {
 
 /// Reads a `T` from JSON text, which must hold exactly one value.
 pub fn from_str<'de, T: Deserialize<'de>>(input: &'de str) -> Result<T, Error> {
-    let mut de = Deserializer { input, pos: 0, depth: 0 };
-    let value = T::deserialize(&mut de)?;
+    let mut de = Deserializer::new(input);
+    de.skip_ws();
+    let start = de.pos;
+    let result = T::deserialize(&mut de);
+    let value = de.outcome(start, start, result)?;
     de.skip_ws();
     if de.pos != input.len() {
         return Err(de.syntax("trailing characters"));
     }
     Ok(value)
+}
+
+/// The message of a reading error without the offset every one of them
+/// ends with, or `None` if it has none.
+pub fn without_offset(message: &str) -> Option<&str> {
+    let (message, offset) = message.rsplit_once(" at offset ")?;
+    offset.parse::<usize>().ok().map(|_| message)
 }
 
 // ---- serializer ----
@@ -63,12 +78,20 @@ impl Serializer {
         Ok(())
     }
 
-    fn float(&mut self, v: f64) -> Result<(), Error> {
-        if v.is_finite() {
-            self.display(v)
-        } else {
-            self.display("null")
+    /// The shortest text that reads back as the same value (`Debug` gives it
+    /// for the value's own width, so an `f32` is not written through its
+    /// wider `f64`), always with a fraction or an exponent so that a reader
+    /// asking the input what it holds sees a float, not an integer.
+    fn float<F: Copy + std::fmt::Debug + std::fmt::Display>(&mut self, v: F, finite: bool) -> Result<(), Error> {
+        if !finite {
+            return Err(Error(format!("floating point `{}` has no JSON form", v)));
         }
+        let start = self.out.len();
+        let _ = write!(self.out, "{:?}", v);
+        if !self.out[start..].contains(['.', 'e']) {
+            self.out.push_str(".0");
+        }
+        Ok(())
     }
 
     /// `{"variant":` before a variant's content; the content's closer follows.
@@ -129,10 +152,10 @@ impl<'a> ser::Serializer for &'a mut Serializer {
         self.display(v)
     }
     fn serialize_f32(self, v: f32) -> Result<(), Error> {
-        self.float(v.into())
+        self.float(v, v.is_finite())
     }
     fn serialize_f64(self, v: f64) -> Result<(), Error> {
-        self.float(v)
+        self.float(v, v.is_finite())
     }
     fn serialize_char(self, v: char) -> Result<(), Error> {
         self.string(v.encode_utf8(&mut [0; 4]));
@@ -378,13 +401,52 @@ pub struct Deserializer<'de> {
     depth: usize,
 }
 
+/// How a number is handed over: integers beyond 64 bits whole (`Wide`),
+/// fractions straight as `f32` (`Narrow`), or neither.
+#[derive(Clone, Copy, PartialEq, Eq)]
+enum Width {
+    Plain,
+    Wide,
+    Narrow,
+}
+
+enum Number {
+    Unsigned(u64),
+    Signed(i64),
+    WideUnsigned(u128),
+    WideSigned(i128),
+    Float(f64),
+    Narrow(f32),
+}
+
 impl<'de> Deserializer<'de> {
     pub fn new(input: &'de str) -> Self {
         Deserializer { input, pos: 0, depth: 0 }
     }
 
+    /// Gives `e` the offset `at`, unless it already ends with the offset
+    /// where it arose further down (also when a structure wrapped it in
+    /// words of its own).
+    fn place(&self, at: usize, e: Error) -> Error {
+        if without_offset(&e.0).is_some() {
+            return e;
+        }
+        Error(format!("{} at offset {}", e.0, at))
+    }
+
     fn syntax(&self, what: &str) -> Error {
-        Error(format!("{} at offset {}", what, self.pos))
+        self.place(self.pos, Error(what.to_owned()))
+    }
+
+    /// What a visitor or seed made of the value at `start`, handed over with
+    /// the reader at `handed`. A refusal of the value itself (nothing read
+    /// since) points at the value; an error raised after reading on points
+    /// at where the reader stopped.
+    fn outcome<T>(&self, start: usize, handed: usize, result: Result<T, Error>) -> Result<T, Error> {
+        result.map_err(|e| {
+            let at = if self.pos == handed { start } else { self.pos };
+            self.place(at, e)
+        })
     }
 
     fn skip_ws(&mut self) {
@@ -485,36 +547,59 @@ impl<'de> Deserializer<'de> {
         }
     }
 
-    /// Integers beyond 64 bits reach the visitor whole only when `wide`;
-    /// otherwise they read as floating point.
-    fn number<V: Visitor<'de>>(&mut self, v: V, wide: bool) -> Result<V::Value, Error> {
+    /// Integers beyond 64 bits that are not read `Wide` come as floating
+    /// point. A `Narrow` fraction is parsed as `f32` itself: through `f64`
+    /// it would be rounded twice and can land on the neighbour of the value
+    /// that was written.
+    fn number(&mut self, width: Width) -> Result<Number, Error> {
         let rest = &self.input[self.pos..];
         let len = rest
             .find(|c: char| !(c.is_ascii_digit() || matches!(c, '-' | '+' | '.' | 'e' | 'E')))
             .unwrap_or(rest.len());
         let text = &rest[..len];
         self.pos += len;
-        let float = || text.parse::<f64>().map_err(|_| self.syntax("invalid number"));
-        if text.contains(['.', 'e', 'E']) {
-            v.visit_f64(float()?)
+        let float = || match width {
+            Width::Narrow => text.parse().ok().map(Number::Narrow),
+            _ => text.parse().ok().map(Number::Float),
+        };
+        let wide = width == Width::Wide;
+        let number = if text.contains(['.', 'e', 'E']) {
+            float()
         } else if text.starts_with('-') {
             match (text.parse::<i64>(), text.parse::<i128>()) {
-                (Ok(n), _) => v.visit_i64(n),
-                (_, Ok(n)) if wide => v.visit_i128(n),
-                _ => v.visit_f64(float()?),
+                (Ok(n), _) => Some(Number::Signed(n)),
+                (_, Ok(n)) if wide => Some(Number::WideSigned(n)),
+                _ => float(),
             }
         } else {
             match (text.parse::<u64>(), text.parse::<u128>()) {
-                (Ok(n), _) => v.visit_u64(n),
-                (_, Ok(n)) if wide => v.visit_u128(n),
-                _ => v.visit_f64(float()?),
+                (Ok(n), _) => Some(Number::Unsigned(n)),
+                (_, Ok(n)) if wide => Some(Number::WideUnsigned(n)),
+                _ => float(),
             }
+        };
+        match number {
+            Some(number) => Ok(number),
+            None => Err(self.syntax("invalid number")),
         }
     }
 
-    fn wide_number<V: Visitor<'de>>(&mut self, v: V) -> Result<V::Value, Error> {
+    fn visit_number<V: Visitor<'de>>(&mut self, v: V, width: Width) -> Result<V::Value, Error> {
+        let start = self.pos;
+        let result = match self.number(width)? {
+            Number::Unsigned(n) => v.visit_u64(n),
+            Number::Signed(n) => v.visit_i64(n),
+            Number::WideUnsigned(n) => v.visit_u128(n),
+            Number::WideSigned(n) => v.visit_i128(n),
+            Number::Float(x) => v.visit_f64(x),
+            Number::Narrow(x) => v.visit_f32(x),
+        };
+        self.outcome(start, self.pos, result)
+    }
+
+    fn number_or_any<V: Visitor<'de>>(&mut self, v: V, width: Width) -> Result<V::Value, Error> {
         match self.peek() {
-            Some(b'-' | b'0'..=b'9') => self.number(v, true),
+            Some(b'-' | b'0'..=b'9') => self.visit_number(v, width),
             _ => de::Deserializer::deserialize_any(self, v),
         }
     }
@@ -531,60 +616,85 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
     type Error = Error;
 
     fn deserialize_any<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
-        match self.peek() {
-            Some(b'n') => {
+        let Some(next) = self.peek() else {
+            return Err(self.syntax("expected a value"));
+        };
+        let start = self.pos;
+        let result = match next {
+            b'n' => {
                 self.literal("null")?;
                 v.visit_unit()
             }
-            Some(b't') => {
+            b't' => {
                 self.literal("true")?;
                 v.visit_bool(true)
             }
-            Some(b'f') => {
+            b'f' => {
                 self.literal("false")?;
                 v.visit_bool(false)
             }
-            Some(b'"') => visit_string(self.string()?, v),
-            Some(b'[') => {
+            b'"' => {
+                let s = self.string()?;
+                visit_string(s, v)
+            }
+            b'[' => {
                 self.enter()?;
                 self.pos += 1;
-                let value = v.visit_seq(Elements { de: &mut *self, first: true })?;
+                self.skip_ws();
+                let handed = self.pos;
+                let result = v.visit_seq(Elements { de: &mut *self, first: true });
+                let value = self.outcome(start, handed, result)?;
                 self.eat(b']')?;
                 self.depth -= 1;
-                Ok(value)
+                return Ok(value);
             }
-            Some(b'{') => {
+            b'{' => {
                 self.enter()?;
                 self.pos += 1;
-                let value = v.visit_map(Entries { de: &mut *self, first: true })?;
+                self.skip_ws();
+                let handed = self.pos;
+                let result = v.visit_map(Entries { de: &mut *self, first: true });
+                let value = self.outcome(start, handed, result)?;
                 self.eat(b'}')?;
                 self.depth -= 1;
-                Ok(value)
+                return Ok(value);
             }
-            Some(b'-' | b'0'..=b'9') => self.number(v, false),
-            _ => Err(self.syntax("expected a value")),
-        }
+            b'-' | b'0'..=b'9' => return self.visit_number(v, Width::Plain),
+            _ => return Err(self.syntax("expected a value")),
+        };
+        self.outcome(start, self.pos, result)
     }
 
     fn deserialize_i128<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
-        self.wide_number(v)
+        self.number_or_any(v, Width::Wide)
     }
 
     fn deserialize_u128<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
-        self.wide_number(v)
+        self.number_or_any(v, Width::Wide)
+    }
+
+    fn deserialize_f32<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
+        self.number_or_any(v, Width::Narrow)
     }
 
     fn deserialize_option<V: Visitor<'de>>(self, v: V) -> Result<V::Value, Error> {
-        if self.peek() == Some(b'n') {
+        let null = self.peek() == Some(b'n');
+        let start = self.pos;
+        if null {
             self.literal("null")?;
-            v.visit_none()
+            let result = v.visit_none();
+            self.outcome(start, self.pos, result)
         } else {
-            v.visit_some(self)
+            let result = v.visit_some(&mut *self);
+            self.outcome(start, start, result)
         }
     }
 
     fn deserialize_newtype_struct<V: Visitor<'de>>(self, _: &'static str, v: V) -> Result<V::Value, Error> {
-        v.visit_newtype_struct(self)
+        self.skip_ws();
+        let start = self.pos;
+        let result = v.visit_newtype_struct(&mut *self);
+        self.outcome(start, start, result)
     }
 
     fn deserialize_enum<V: Visitor<'de>>(
@@ -593,23 +703,43 @@ impl<'de> de::Deserializer<'de> for &mut Deserializer<'de> {
         _: &'static [&'static str],
         v: V,
     ) -> Result<V::Value, Error> {
-        match self.peek() {
+        let next = self.peek();
+        let start = self.pos;
+        match next {
             Some(b'"') => {
                 let name = self.string()?;
-                v.visit_enum(Enum { de: self, name, unit: true })
+                let handed = self.pos;
+                let result = v.visit_enum(Enum { de: &mut *self, name, start, unit: true });
+                self.outcome(start, handed, result)
             }
             Some(b'{') => {
                 self.enter()?;
                 self.pos += 1;
+                self.skip_ws();
+                let name_start = self.pos;
                 let name = self.string()?;
                 self.eat(b':')?;
-                let value = v.visit_enum(Enum { de: &mut *self, name, unit: false })?;
+                self.skip_ws();
+                let handed = self.pos;
+                let result = v.visit_enum(Enum { de: &mut *self, name, start: name_start, unit: false });
+                let value = self.outcome(start, handed, result)?;
                 self.eat(b'}')?;
                 self.depth -= 1;
                 Ok(value)
             }
-            _ => Err(self.syntax("expected an enum")),
+            // Neither form: whatever is there is refused as not an enum.
+            _ => de::Deserializer::deserialize_any(self, Refuse(&v)),
         }
+    }
+}
+
+/// Expects what the visitor it stands for expects, and takes nothing.
+struct Refuse<'a, V>(&'a V);
+
+impl<'de, V: Visitor<'de>> Visitor<'de> for Refuse<'_, V> {
+    type Value = V::Value;
+    fn expecting(&self, f: &mut std::fmt::Formatter<'_>) -> std::fmt::Result {
+        self.0.expecting(f)
     }
 }
 
@@ -627,7 +757,10 @@ impl<'de> SeqAccess<'de> for Elements<'_, 'de> {
         if !std::mem::take(&mut self.first) {
             self.de.eat(b',')?;
         }
-        seed.deserialize(&mut *self.de).map(Some)
+        self.de.skip_ws();
+        let start = self.de.pos;
+        let result = seed.deserialize(&mut *self.de);
+        self.de.outcome(start, start, result).map(Some)
     }
 }
 
@@ -645,12 +778,20 @@ impl<'de> MapAccess<'de> for Entries<'_, 'de> {
         if !std::mem::take(&mut self.first) {
             self.de.eat(b',')?;
         }
+        self.de.skip_ws();
+        let start = self.de.pos;
         let key = self.de.string()?;
         self.de.eat(b':')?;
-        seed.deserialize(Key(key)).map(Some)
+        self.de.skip_ws();
+        let handed = self.de.pos;
+        let result = seed.deserialize(Key(key));
+        self.de.outcome(start, handed, result).map(Some)
     }
     fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, Error> {
-        seed.deserialize(&mut *self.de)
+        self.de.skip_ws();
+        let start = self.de.pos;
+        let result = seed.deserialize(&mut *self.de);
+        self.de.outcome(start, start, result)
     }
 }
 
@@ -716,12 +857,19 @@ impl<'de> EnumAccess<'de> for Key<'de> {
     }
 }
 
-/// An enum: its variant's name, and for anything but a string the content
-/// that follows the name in a one-key object.
+/// An enum: its variant's name, which starts at `start`, and for anything
+/// but a string the content that follows the name in a one-key object.
 struct Enum<'a, 'de> {
     de: &'a mut Deserializer<'de>,
     name: Cow<'de, str>,
+    start: usize,
     unit: bool,
+}
+
+impl Enum<'_, '_> {
+    fn not_unit(self, expected: &str) -> Error {
+        self.de.place(self.start, Error::invalid_type(Unexpected::UnitVariant, &expected))
+    }
 }
 
 impl<'a, 'de> EnumAccess<'de> for Enum<'a, 'de> {
@@ -729,7 +877,9 @@ impl<'a, 'de> EnumAccess<'de> for Enum<'a, 'de> {
     type Variant = Self;
     fn variant_seed<V: DeserializeSeed<'de>>(mut self, seed: V) -> Result<(V::Value, Self), Error> {
         let name = std::mem::take(&mut self.name);
-        Ok((seed.deserialize(Key(name))?, self))
+        let handed = self.de.pos;
+        let result = seed.deserialize(Key(name));
+        Ok((self.de.outcome(self.start, handed, result)?, self))
     }
 }
 
@@ -744,19 +894,19 @@ impl<'a, 'de> VariantAccess<'de> for Enum<'a, 'de> {
     }
     fn newtype_variant_seed<T: DeserializeSeed<'de>>(self, seed: T) -> Result<T::Value, Error> {
         if self.unit {
-            return Err(Error::invalid_type(Unexpected::UnitVariant, &"newtype variant"));
+            return Err(self.not_unit("newtype variant"));
         }
         seed.deserialize(self.de)
     }
     fn tuple_variant<V: Visitor<'de>>(self, _: usize, v: V) -> Result<V::Value, Error> {
         if self.unit {
-            return Err(Error::invalid_type(Unexpected::UnitVariant, &"tuple variant"));
+            return Err(self.not_unit("tuple variant"));
         }
         de::Deserializer::deserialize_any(self.de, v)
     }
     fn struct_variant<V: Visitor<'de>>(self, _: &'static [&'static str], v: V) -> Result<V::Value, Error> {
         if self.unit {
-            return Err(Error::invalid_type(Unexpected::UnitVariant, &"struct variant"));
+            return Err(self.not_unit("struct variant"));
         }
         de::Deserializer::deserialize_any(self.de, v)
     }

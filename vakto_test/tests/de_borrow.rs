@@ -73,7 +73,7 @@ fn an_escaped_string_cannot_be_lent() {
     let input = r#"{"text": "t\"", "bytes": "b", "cow": "c", "cow_bytes": "d", "owned": "o"}"#;
     assert_eq!(
         json::from_str::<Borrowed>(input).unwrap_err().0,
-        "invalid type: string \"t\\\"\", expected a borrowed string"
+        "invalid type: string \"t\\\"\", expected a borrowed string at offset 9"
     );
 }
 
@@ -329,11 +329,11 @@ fn remote_definitions_build_the_remote_type() {
     );
     assert_eq!(
         json::from_str::<UsesRemote>(r#"{"point": {"x": 1}}"#).unwrap_err().0,
-        "missing field `why`"
+        "missing field `why` at offset 17"
     );
     assert_eq!(
         PointDef::deserialize(&mut json::Deserializer::new("[1]")).unwrap_err().0,
-        "invalid length 1, expected struct Point with 2 elements"
+        "invalid length 1, expected struct Point with 2 elements at offset 2"
     );
 }
 

@@ -197,9 +197,9 @@ fn externally_tagged_from_json() {
     for (text, value) in cases {
         assert_json(text, value);
     }
-    assert_json_error::<Ext>(r#""skipped""#, &format!("unknown variant `skipped`, expected one of {}", EXT_VARIANTS));
-    assert_json_error::<Ext>(r#"{"one_with":"w2 5"}"#, "expected w1");
-    assert_json_error::<Ext>(r#"{"struct":{"a":1}}"#, "missing field `c`");
+    assert_json_error::<Ext>(r#""skipped""#, &format!("unknown variant `skipped`, expected one of {} at offset 0", EXT_VARIANTS));
+    assert_json_error::<Ext>(r#"{"one_with":"w2 5"}"#, "expected w1 at offset 18");
+    assert_json_error::<Ext>(r#"{"struct":{"a":1}}"#, "missing field `c` at offset 16");
 }
 
 // Names drop the raw marker; expectation texts name the identifiers as written.
@@ -214,9 +214,9 @@ enum Raw {
 fn raw_identifiers() {
     assert_json(r#"{"type":[1,2]}"#, Raw::r#type(1, 2));
     assert_json(r#"{"struct":{"in":3}}"#, Raw::r#struct { r#in: 3 });
-    assert_json_error::<Raw>(r#"{"type":[1]}"#, "invalid length 1, expected tuple variant Raw::r#type with 2 elements");
-    assert_json_error::<Raw>(r#"{"struct":[]}"#, "invalid length 0, expected struct variant Raw::r#struct with 1 element");
-    assert_json_error::<Raw>(r#"{"struct":1}"#, "invalid type: integer `1`, expected struct variant Raw::r#struct");
+    assert_json_error::<Raw>(r#"{"type":[1]}"#, "invalid length 1, expected tuple variant Raw::r#type with 2 elements at offset 10");
+    assert_json_error::<Raw>(r#"{"struct":[]}"#, "invalid length 0, expected struct variant Raw::r#struct with 1 element at offset 10");
+    assert_json_error::<Raw>(r#"{"struct":1}"#, "invalid type: integer `1`, expected struct variant Raw::r#struct at offset 10");
 }
 
 // `other` takes every name that no kept variant accepts, the names of
@@ -371,9 +371,9 @@ fn internally_tagged_from_json() {
     for (text, value) in cases {
         assert_json(text, value);
     }
-    assert_json_error::<Int>(r#"{"type":"Newtype","x":1}"#, "missing field `y`");
-    assert_json_error::<Int>(r#"{"type":"Skipped"}"#, &"unknown variant `Skipped`, expected one of `Unit`, `Newtype`, `NewtypeMap`, `NewtypeSkipped`, `NewtypeWith`, `st`, `Empty`, `UnitWith`, `OneWith`, `NamedWith`");
-    assert_json_error::<Int>(r#"[]"#, "missing field `type`");
+    assert_json_error::<Int>(r#"{"type":"Newtype","x":1}"#, "missing field `y` at offset 24");
+    assert_json_error::<Int>(r#"{"type":"Skipped"}"#, &"unknown variant `Skipped`, expected one of `Unit`, `Newtype`, `NewtypeMap`, `NewtypeSkipped`, `NewtypeWith`, `st`, `Empty`, `UnitWith`, `OneWith`, `NamedWith` at offset 8");
+    assert_json_error::<Int>(r#"[]"#, "missing field `type` at offset 0");
 }
 
 #[derive(De, Debug, PartialEq)]
@@ -423,9 +423,10 @@ fn untagged_tries_variants_in_order() {
         &[Token::Struct { name: "S", len: 2 }, Token::Str("a"), Token::U8(1), Token::Str("b"), Token::Str("y"), Token::StructEnd],
     );
     // The struct variant of an untagged enum reads no sequence.
-    assert_json_error::<Unt>("[1]", "data did not match any variant of untagged enum Unt");
+    assert_json_error::<Unt>("[1]", "data did not match any variant of untagged enum Unt at offset 3");
     for text in ["1.5", "[1,2,3]", r#"{"k":1}"#] {
-        assert_json_error::<Unt>(text, "data did not match any variant of untagged enum Unt");
+        let message = format!("data did not match any variant of untagged enum Unt at offset {}", text.len());
+        assert_json_error::<Unt>(text, &message);
     }
     assert_de_tokens_error::<Unt>(&[Token::I64(-1)], "data did not match any variant of untagged enum Unt");
 }
@@ -443,7 +444,7 @@ enum UntNamed {
 fn untagged_message_and_variant_functions() {
     assert_json(r#""w1 4""#, UntNamed::One(4));
     assert_json("null", UntNamed::Skipped(0));
-    assert_json_error::<UntNamed>("3", "data did not match any variant of untagged enum UntNamed");
+    assert_json_error::<UntNamed>("3", "data did not match any variant of untagged enum UntNamed at offset 1");
 }
 
 #[derive(De, Debug, PartialEq)]
@@ -508,22 +509,22 @@ fn adjacently_tagged_in_either_order_and_as_a_sequence() {
 #[test]
 fn adjacently_tagged_refusals() {
     let cases: Vec<(&str, String)> = vec![
-        ("{}", "missing field `t`".into()),
-        (r#"{"x":1}"#, "missing field `t`".into()),
-        (r#"{"c":1}"#, "missing field `t`".into()),
-        (r#"{"t":"Newtype"}"#, "missing field `c`".into()),
-        (r#"{"t":"Tuple"}"#, "missing field `c`".into()),
-        (r#"{"t":"NewtypeWith"}"#, "missing field `c`".into()),
-        (r#"{"t":"Unit","t":"Unit"}"#, "duplicate field `t`".into()),
-        (r#"{"c":1,"c":2}"#, "duplicate field `c`".into()),
-        (r#"{"t":"Newtype","c":1,"c":2}"#, "duplicate field `c`".into()),
-        (r#"{"t":"Newtype","c":1,"t":"Unit"}"#, "duplicate field `t`".into()),
-        (r#"{"c":1,"t":"Newtype","x":0,"t":"Unit"}"#, "duplicate field `t`".into()),
-        (r#"{"t":"Skipped"}"#, format!("unknown variant `Skipped`, expected one of {}", ADJ_VARIANTS)),
-        (r#"{"c":null,"t":"Skipped"}"#, format!("unknown variant `Skipped`, expected one of {}", ADJ_VARIANTS)),
-        ("[]", "invalid length 0, expected adjacently tagged enum Adj".into()),
-        (r#"["Unit"]"#, "invalid length 1, expected adjacently tagged enum Adj".into()),
-        (r#"{"t":"Newtype","c":"x"}"#, "invalid type: string \"x\", expected u8".into()),
+        ("{}", "missing field `t` at offset 0".into()),
+        (r#"{"x":1}"#, "missing field `t` at offset 6".into()),
+        (r#"{"c":1}"#, "missing field `t` at offset 6".into()),
+        (r#"{"t":"Newtype"}"#, "missing field `c` at offset 14".into()),
+        (r#"{"t":"Tuple"}"#, "missing field `c` at offset 12".into()),
+        (r#"{"t":"NewtypeWith"}"#, "missing field `c` at offset 18".into()),
+        (r#"{"t":"Unit","t":"Unit"}"#, "duplicate field `t` at offset 16".into()),
+        (r#"{"c":1,"c":2}"#, "duplicate field `c` at offset 11".into()),
+        (r#"{"t":"Newtype","c":1,"c":2}"#, "duplicate field `c` at offset 25".into()),
+        (r#"{"t":"Newtype","c":1,"t":"Unit"}"#, "duplicate field `t` at offset 25".into()),
+        (r#"{"c":1,"t":"Newtype","x":0,"t":"Unit"}"#, "duplicate field `t` at offset 31".into()),
+        (r#"{"t":"Skipped"}"#, format!("unknown variant `Skipped`, expected one of {} at offset 5", ADJ_VARIANTS)),
+        (r#"{"c":null,"t":"Skipped"}"#, format!("unknown variant `Skipped`, expected one of {} at offset 14", ADJ_VARIANTS)),
+        ("[]", "invalid length 0, expected adjacently tagged enum Adj at offset 0".into()),
+        (r#"["Unit"]"#, "invalid length 1, expected adjacently tagged enum Adj at offset 7".into()),
+        (r#"{"t":"Newtype","c":"x"}"#, "invalid type: string \"x\", expected u8 at offset 19".into()),
     ];
     for (text, error) in &cases {
         assert_json_error::<Adj>(text, error);
@@ -542,15 +543,15 @@ fn adjacently_tagged_deny_unknown_fields() {
     assert_json(r#"{"c":2,"t":"Newtype"}"#, AdjDeny::Newtype(2));
     assert_json(r#"{"t":"Unit"}"#, AdjDeny::Unit);
     // Any other key ends the visit before its value is read.
-    for text in [r#"{"x":1,"t":"Unit"}"#, r#"{"t":"Unit","x":1}"#, r#"{"t":"Newtype","c":1,"x":[}"#] {
-        assert_json_error::<AdjDeny>(text, "unknown field `x`, expected `t` or `c`");
+    for (text, at) in [(r#"{"x":1,"t":"Unit"}"#, 1), (r#"{"t":"Unit","x":1}"#, 12), (r#"{"t":"Newtype","c":1,"x":[}"#, 21)] {
+        assert_json_error::<AdjDeny>(text, &format!("unknown field `x`, expected `t` or `c` at offset {}", at));
     }
     assert_de_tokens_error::<AdjDeny>(
         &[Token::Struct { name: "Outer", len: 2 }, Token::Str("t"), Token::Str("Unit"), Token::Str("x")],
         "unknown field `x`, expected `t` or `c`",
     );
     // The expectation names the type, whatever its rename.
-    assert_json_error::<AdjDeny>("[]", "invalid length 0, expected adjacently tagged enum AdjDeny");
+    assert_json_error::<AdjDeny>("[]", "invalid length 0, expected adjacently tagged enum AdjDeny at offset 0");
 }
 
 // Enums that no input can produce still compile, and refuse every input.
@@ -578,13 +579,13 @@ enum UntNone {}
 
 #[test]
 fn enums_without_kept_variants_refuse_everything() {
-    assert_json_error::<NoVariants>(r#""A""#, "unknown variant `A`, there are no variants");
-    assert_json_error::<AllSkipped>(r#"{"A":null}"#, "unknown variant `A`, there are no variants");
-    assert_json_error::<IntNone>(r#"{"t":"A"}"#, "unknown variant `A`, there are no variants");
-    assert_json_error::<AdjNone>(r#"{"t":"A","c":1}"#, "unknown variant `A`, there are no variants");
-    assert_json_error::<AdjNone>(r#"{"c":1,"t":"A"}"#, "unknown variant `A`, there are no variants");
-    assert_json_error::<AdjNone>(r#"{"c":1}"#, "missing field `t`");
-    assert_json_error::<UntNone>("null", "data did not match any variant of untagged enum UntNone");
+    assert_json_error::<NoVariants>(r#""A""#, "unknown variant `A`, there are no variants at offset 0");
+    assert_json_error::<AllSkipped>(r#"{"A":null}"#, "unknown variant `A`, there are no variants at offset 1");
+    assert_json_error::<IntNone>(r#"{"t":"A"}"#, "unknown variant `A`, there are no variants at offset 5");
+    assert_json_error::<AdjNone>(r#"{"t":"A","c":1}"#, "unknown variant `A`, there are no variants at offset 5");
+    assert_json_error::<AdjNone>(r#"{"c":1,"t":"A"}"#, "unknown variant `A`, there are no variants at offset 11");
+    assert_json_error::<AdjNone>(r#"{"c":1}"#, "missing field `t` at offset 6");
+    assert_json_error::<UntNone>("null", "data did not match any variant of untagged enum UntNone at offset 4");
 }
 
 // Borrowed data stays borrowed through both buffers: the buffered content
@@ -621,7 +622,7 @@ fn borrowed_fields_through_the_buffer() {
         }
     }
     // A string with an escape is owned by the buffer: a `&str` cannot have it.
-    assert_json_error::<IntBorrow>(r#"{"kind":"Text","s":"a\"b"}"#, "invalid type: string \"a\\\"b\", expected a borrowed string");
+    assert_json_error::<IntBorrow>(r#"{"kind":"Text","s":"a\"b"}"#, "invalid type: string \"a\\\"b\", expected a borrowed string at offset 26");
 
     assert_json(r#"["ab","cd"]"#, UntBorrow::Pair("ab", b"cd"));
     assert_json(r#""ab""#, UntBorrow::Text("ab"));
@@ -784,7 +785,7 @@ fn torture_type_round_trips_through_json() {
     assert_json(text, expected);
     assert_json_error::<Torture<i64>>(
         r#"{"label":"l","displayName":"d","theValue":1,"code":"0xg","EVT":{"t":"nothing"},"events":[]}"#,
-        "hex: invalid digit found in string",
+        "hex: invalid digit found in string at offset 56",
     );
 }
 
@@ -815,7 +816,7 @@ fn flattened_struct_variants() {
     assert_json(r#"{"Flat":{"x":2,"id":1,"y":3}}"#, FlatExt::Flat { id: 1, rest: rest() });
     assert_json(r#"{"Plain":{"a":1}}"#, FlatExt::Plain { a: 1 });
     // The map form reads no sequence.
-    assert_json_error::<FlatExt>(r#"{"Plain":[1]}"#, "invalid type: sequence, expected struct variant FlatExt::Plain");
+    assert_json_error::<FlatExt>(r#"{"Plain":[1]}"#, "invalid type: sequence, expected struct variant FlatExt::Plain at offset 9");
     assert_json(r#"{"x":2,"t":"Flat","id":1,"y":3}"#, FlatInt::Flat { id: 1, rest: rest() });
     assert_json(r#"{"c":{"x":2,"id":1,"y":3},"t":"Flat"}"#, FlatAdj::Flat { id: 1, rest: rest() });
     assert_json(r#"{"t":"Flat","c":{"x":2,"id":1,"y":3}}"#, FlatAdj::Flat { id: 1, rest: rest() });
@@ -881,5 +882,5 @@ fn remote_enums() {
         Palette { main: other::Color::Named { n: "sky".to_owned() }, accent: other::Color::Custom(7) },
     );
     assert_json(r#"{"main":"Red","accent":{"k":"Red"}}"#, Palette { main: other::Color::Red, accent: other::Color::Red });
-    assert_json_error::<Palette>(r#"{"main":"Blue"}"#, "unknown variant `Blue`, expected one of `Red`, `Custom`, `Named`");
+    assert_json_error::<Palette>(r#"{"main":"Blue"}"#, "unknown variant `Blue`, expected one of `Red`, `Custom`, `Named` at offset 8");
 }

@@ -157,7 +157,7 @@ fn run_time_errors_carry_the_frameworks_texts() {
         "invalid length 0, expected tuple struct Newtype with 1 element",
     );
     assert_de_tokens_error::<Unit>(&[Token::I32(0)], "invalid type: integer `0`, expected unit struct Unit");
-    assert_eq!(json::from_str::<Named>(r#"{"a": 1}"#).unwrap_err().0, "missing field `b`");
+    assert_eq!(json::from_str::<Named>(r#"{"a": 1}"#).unwrap_err().0, "missing field `b` at offset 7");
 }
 
 // ---- unknown fields ----
@@ -259,7 +259,7 @@ fn renames_aliases_and_rules_are_read_per_direction() {
     assert_de_tokens_error::<Names>(&tokens(["firstField", "out", "aliased", "x"]), "missing field `in`");
     // The serialize name does not read back: the key `out` is ignored.
     let text = json::to_string(&value).unwrap();
-    assert_eq!(json::from_str::<Names>(&text).unwrap_err().0, "missing field `in`");
+    assert_eq!(json::from_str::<Names>(&text).unwrap_err().0, "missing field `in` at offset 47");
     assert_eq!(
         json::from_str::<PerDirection>(r#"{"some-field": 1}"#).unwrap(),
         PerDirection { some_field: 1, quoted: 0 }
@@ -519,7 +519,7 @@ fn flattened_fields_read_the_keys_nobody_claims() {
         json::from_str::<FlatStrict>(r#"{"b": 2, "a": 1}"#).unwrap(),
         FlatStrict { a: 1, inner: Inner { b: 2 } }
     );
-    assert_eq!(json::from_str::<FlatStrict>(r#"{"b": 2, "a": 1, "x": 0}"#).unwrap_err().0, "unknown field `x`");
+    assert_eq!(json::from_str::<FlatStrict>(r#"{"b": 2, "a": 1, "x": 0}"#).unwrap_err().0, "unknown field `x` at offset 23");
     assert_de_tokens_error::<FlatStrict>(
         &[Token::Map { len: None }, Token::Str("a"), Token::I32(1), Token::Str("b"), Token::I32(2), Token::U8(7), Token::I32(0), Token::MapEnd],
         "unexpected map key",
@@ -592,7 +592,7 @@ fn conversions_and_unit_structs() {
     assert_de_tokens(&FromInt { doubled: 8 }, &[Token::I32(4)]);
     assert_de_tokens(&Sign::Minus, &[Token::I32(-1)]);
     assert_de_tokens_error::<Sign>(&[Token::I32(0)], "0 is not a sign");
-    assert_eq!(json::from_str::<Sign>("5").unwrap_err().0, "5 is not a sign");
+    assert_eq!(json::from_str::<Sign>("5").unwrap_err().0, "5 is not a sign at offset 1");
     assert_de_tokens(&RenamedUnit, &[Token::UnitStruct { name: "u" }]);
     assert_de_tokens(&RenamedUnit, &[Token::Unit]);
     assert_eq!(json::from_str::<RenamedUnit>("null").unwrap(), RenamedUnit);

@@ -34,8 +34,14 @@ fn tokens<'de, T: Deserialize<'de> + PartialEq + Debug>(input: &'de [Token]) -> 
     three_ways(from_tokens(input), from_tokens(input).expect("any input buffers"))
 }
 
+/// The replays know no input offsets: the direct error is compared without
+/// the one it carries.
 fn json<'de, T: Deserialize<'de> + PartialEq + Debug>(input: &'de str) -> Result<T, Error> {
-    three_ways(json::from_str(input), json::from_str(input).expect("any input buffers"))
+    let direct = json::from_str(input).map_err(|e: Error| match json::without_offset(&e.0) {
+        Some(message) => Error(message.to_owned()),
+        None => panic!("no offset in {:?}", e),
+    });
+    three_ways(direct, json::from_str(input).expect("any input buffers"))
 }
 
 /// An externally tagged enum read by name, as a format-neutral visitor.

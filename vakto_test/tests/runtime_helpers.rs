@@ -56,8 +56,8 @@ fn format_refusals() {
         ("[1,2", "expected `,` at offset 4"),
         ("[1] x", "trailing characters at offset 4"),
         ("\"abc", "unterminated string at offset 4"),
-        ("[300]", "invalid value: integer `300`, expected u8"),
-        ("[-1]", "invalid value: integer `-1`, expected u8"),
+        ("[300]", "invalid value: integer `300`, expected u8 at offset 1"),
+        ("[-1]", "invalid value: integer `-1`, expected u8 at offset 1"),
     ];
     for (text, message) in cases {
         assert_eq!(json::from_str::<Vec<u8>>(text).unwrap_err().0, message, "{}", text);
@@ -130,7 +130,7 @@ fn adjacent_tag_keys() {
     }
     assert_eq!(first_key(r#"{"t":1}"#, Strict), Ok("tag"));
     assert_eq!(first_key(r#"{"c":1}"#, Strict), Ok("content"));
-    assert_eq!(first_key(r#"{"x":1}"#, Strict).unwrap_err().0, "unknown field `x`, expected `t` or `c`");
+    assert_eq!(first_key(r#"{"x":1}"#, Strict).unwrap_err().0, "unknown field `x`, expected `t` or `c` at offset 1");
     assert_eq!(first_key(r#"{"c":1}"#, Lenient), Ok("content"));
     assert_eq!(first_key(r#"{"x":1}"#, Lenient), Ok("other"));
 }
@@ -143,7 +143,7 @@ fn small_helpers() {
 
     let unit = |text: &str| json::Deserializer::new(text).deserialize_any(UntaggedUnitVisitor::new("E", "U"));
     assert_eq!(unit("null"), Ok(()));
-    assert_eq!(unit("1").unwrap_err().0, "invalid type: integer `1`, expected unit variant E::U");
+    assert_eq!(unit("1").unwrap_err().0, "invalid type: integer `1`, expected unit variant E::U at offset 0");
 
     // An unrecognised name, as text or bytes, read into a catch-all value.
     let text: String = String::deserialize(IdentifierDeserializer::<Error>::from("other")).unwrap();

@@ -687,11 +687,11 @@ fn struct_round_trips() {
 #[test]
 fn struct_refusals() {
     let cases: [(&str, &str); 5] = [
-        (r#"{"x":3}"#, "missing field `label`"),
-        (r#"{"x":3,"x":4,"label":"p"}"#, "duplicate field `x`"),
-        (r#"[3]"#, "invalid length 1, expected struct Point with 3 elements"),
-        (r#"{"x":3,"label":"p\n"}"#, "invalid type: string \"p\\n\", expected a borrowed string"),
-        (r#"7"#, "invalid type: integer `7`, expected struct Point"),
+        (r#"{"x":3}"#, "missing field `label` at offset 6"),
+        (r#"{"x":3,"x":4,"label":"p"}"#, "duplicate field `x` at offset 11"),
+        (r#"[3]"#, "invalid length 1, expected struct Point with 3 elements at offset 2"),
+        (r#"{"x":3,"label":"p\n"}"#, "invalid type: string \"p\\n\", expected a borrowed string at offset 15"),
+        (r#"7"#, "invalid type: integer `7`, expected struct Point at offset 0"),
     ];
     for (text, message) in cases {
         assert_eq!(json::from_str::<Point>(text).unwrap_err().0, message, "{}", text);
@@ -745,10 +745,10 @@ fn internally_tagged_round_trips() {
 #[test]
 fn internally_tagged_refusals() {
     let cases: [(&str, &str); 4] = [
-        (r#"{"x":1}"#, "missing field `type`"),
-        (r#"{"type":"Ping","type":"Ping"}"#, "duplicate field `type`"),
-        (r#"{"type":"Jump"}"#, "unknown variant `Jump`, expected one of `Ping`, `Move`, `Wrap`"),
-        (r#"{"type":"Move","x":1}"#, "missing field `y`"),
+        (r#"{"x":1}"#, "missing field `type` at offset 6"),
+        (r#"{"type":"Ping","type":"Ping"}"#, "duplicate field `type` at offset 22"),
+        (r#"{"type":"Jump"}"#, "unknown variant `Jump`, expected one of `Ping`, `Move`, `Wrap` at offset 8"),
+        (r#"{"type":"Move","x":1}"#, "missing field `y` at offset 21"),
     ];
     for (text, message) in cases {
         assert_eq!(json::from_str::<Msg>(text).unwrap_err().0, message, "{}", text);
@@ -792,5 +792,5 @@ fn flattened_fields_round_trip() {
     // The struct takes its keys wherever they stand; the map gets the rest.
     let mixed = json::from_str::<Outer>(r#"{"b":20,"label":"p","id":1,"a":10,"x":3}"#).unwrap();
     assert_eq!(mixed, outer);
-    assert_eq!(json::from_str::<Outer>(r#"{"id":1,"x":3,"label":"p","a":"s"}"#).unwrap_err().0, "invalid type: string \"s\", expected i32");
+    assert_eq!(json::from_str::<Outer>(r#"{"id":1,"x":3,"label":"p","a":"s"}"#).unwrap_err().0, "invalid type: string \"s\", expected i32 at offset 33");
 }

@@ -34,11 +34,13 @@ where
     assert_eq!(json::from_str::<T>(text).unwrap(), value);
 }
 
-/// Reading a `T` fails with `message` from `tokens` and from `text`.
+/// Reading a `T` fails with `message` from `tokens` and from `text`, where
+/// the JSON format adds the offset.
 #[track_caller]
 fn refused<T: DeserializeOwned + Debug>(tokens: &'static [Token], text: &str, message: &str) {
     assert_de_tokens_error::<T>(tokens, message);
-    json_refused::<T>(text, message);
+    let found = json::from_str::<T>(text).unwrap_err().0;
+    assert_eq!(json::without_offset(&found), Some(message), "from {}", text);
 }
 
 #[track_caller]
@@ -83,14 +85,14 @@ fn integers_out_of_range_are_invalid_values() {
     // JSON reads integers beyond 64 bits whole only for the wide types.
     json_refused::<i128>(
         "340282366920938463463374607431768211455",
-        "invalid value: integer `340282366920938463463374607431768211455`, expected i128",
+        "invalid value: integer `340282366920938463463374607431768211455`, expected i128 at offset 0",
     );
     json_refused::<u128>(
         "-170141183460469231731687303715884105728",
-        "invalid value: integer `-170141183460469231731687303715884105728`, expected u128",
+        "invalid value: integer `-170141183460469231731687303715884105728`, expected u128 at offset 0",
     );
-    json_refused::<u64>("1180591620717411303424", "invalid type: floating point `1180591620717411300000`, expected u64");
-    json_refused::<i128>("1.5", "invalid type: floating point `1.5`, expected i128");
+    json_refused::<u64>("1180591620717411303424", "invalid type: floating point `1180591620717411300000`, expected u64 at offset 0");
+    json_refused::<i128>("1.5", "invalid type: floating point `1.5`, expected i128 at offset 0");
     // A visitor for something else refuses a wide integer as a type.
     assert_de_tokens_error::<String>(
         &[Token::I128(i128::MIN)],
@@ -264,19 +266,19 @@ fn malformed_durations() {
     for (text, message) in [
         (
             r#"{"secs":18446744073709551615,"nanos":1000000000}"#,
-            "invalid value: integer `1000000000`, expected nanoseconds below 1000000000",
+            "invalid value: integer `1000000000`, expected nanoseconds below 1000000000 at offset 47",
         ),
-        (r#"{"secs":0,"nanos":4294967295}"#, "invalid value: integer `4294967295`, expected nanoseconds below 1000000000"),
-        (r#"{"secs":1,"nanos":4294967296}"#, "invalid value: integer `4294967296`, expected u32"),
-        (r#"{"secs":-1,"nanos":0}"#, "invalid value: integer `-1`, expected u64"),
-        (r#"{"secs":1}"#, "missing field `nanos`"),
-        (r#"{"nanos":1}"#, "missing field `secs`"),
-        (r#"{"secs":1,"secs":2,"nanos":0}"#, "duplicate field `secs`"),
-        (r#"{"secs":1,"nano":2}"#, "unknown field `nano`, expected one of `secs`, `nanos`"),
-        ("[1]", "invalid length 1, expected struct Duration"),
-        ("[]", "invalid length 0, expected struct Duration"),
-        ("[1,1000000000]", "invalid value: integer `1000000000`, expected nanoseconds below 1000000000"),
-        ("1", "invalid type: integer `1`, expected struct Duration"),
+        (r#"{"secs":0,"nanos":4294967295}"#, "invalid value: integer `4294967295`, expected nanoseconds below 1000000000 at offset 28"),
+        (r#"{"secs":1,"nanos":4294967296}"#, "invalid value: integer `4294967296`, expected u32 at offset 18"),
+        (r#"{"secs":-1,"nanos":0}"#, "invalid value: integer `-1`, expected u64 at offset 8"),
+        (r#"{"secs":1}"#, "missing field `nanos` at offset 9"),
+        (r#"{"nanos":1}"#, "missing field `secs` at offset 10"),
+        (r#"{"secs":1,"secs":2,"nanos":0}"#, "duplicate field `secs` at offset 18"),
+        (r#"{"secs":1,"nano":2}"#, "unknown field `nano`, expected one of `secs`, `nanos` at offset 10"),
+        ("[1]", "invalid length 1, expected struct Duration at offset 2"),
+        ("[]", "invalid length 0, expected struct Duration at offset 0"),
+        ("[1,1000000000]", "invalid value: integer `1000000000`, expected nanoseconds below 1000000000 at offset 13"),
+        ("1", "invalid type: integer `1`, expected struct Duration at offset 0"),
     ] {
         json_refused::<Duration>(text, message);
     }
