@@ -196,11 +196,11 @@ fn deny_unknown_fields_refuses_only_what_no_field_read() {
     let parts = StrictParts { id: 1, kind: Kind { ty: Some("t".into()) }, paging: Paging { count: 2 } };
     assert_eq!(json::from_str::<StrictParts>(r#"{"count":2,"id":1,"type":"t"}"#).unwrap(), parts);
     let refused: &[(&str, &str)] = &[
-        (r#"{"id":1,"type":"t","count":2,"zz":0}"#, "unknown field `zz`"),
+        (r#"{"id":1,"type":"t","count":2,"zz":0}"#, "unknown field `zz` at offset 35"),
         // The first key left, in input order.
-        (r#"{"q":0,"id":1,"count":2,"p":0}"#, "unknown field `q`"),
+        (r#"{"q":0,"id":1,"count":2,"p":0}"#, "unknown field `q` at offset 29"),
         // Both are handed to `Kind`, which refuses the second.
-        (r#"{"id":1,"count":2,"type":"t","type":"u"}"#, "duplicate field `type`"),
+        (r#"{"id":1,"count":2,"type":"t","type":"u"}"#, "duplicate field `type` at offset 39"),
     ];
     for &(input, message) in refused {
         assert_eq!(json::from_str::<StrictParts>(input).unwrap_err().0, message, "{}", input);
@@ -222,7 +222,7 @@ fn deny_unknown_fields_refuses_only_what_no_field_read() {
         json::from_str::<StrictNode>(r#"{"Parts":{"count":1,"type":"t"}}"#).unwrap(),
         StrictNode::Parts { kind: Kind { ty: Some("t".into()) }, paging: Paging { count: 1 } }
     );
-    assert_eq!(json::from_str::<StrictNode>(r#"{"Parts":{"count":1,"x":0}}"#).unwrap_err().0, "unknown field `x`");
+    assert_eq!(json::from_str::<StrictNode>(r#"{"Parts":{"count":1,"x":0}}"#).unwrap_err().0, "unknown field `x` at offset 25");
     assert_eq!(
         json::from_str::<StrictSchema>(r#"{"type":"t","zz":"1"}"#).unwrap(),
         StrictSchema {
