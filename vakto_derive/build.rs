@@ -81,7 +81,7 @@ fn main() {
     let cxx_var = host_var("CXX", &host);
     let flags_var = host_var("CXXFLAGS", &host);
     let ar_var = host_var("AR", &host);
-    if host.contains("-msvc") {
+    if host.ends_with("-msvc") {
         fail(format!(
             "hosts that link with MSVC ({host}) are not supported: the C++ core builds with GCC-like compilers \
              (g++, clang++) and their standard libraries; on Windows, use a -windows-gnu toolchain"
@@ -96,14 +96,19 @@ fn main() {
             flags.push(word.to_string());
         }
     }
-    let mut args: Vec<String> = cxx.args.clone();
+    let mut args: Vec<String> = Vec::new();
+    for arg in &cxx.args {
+        args.push(arg.clone());
+    }
     for flag in FLAGS {
         args.push(flag.to_string());
     }
     for root in ROOTS {
         args.push(format!("-I{}", manifest.join(root).display()));
     }
-    args.extend_from_slice(&flags);
+    for flag in &flags {
+        args.push(flag.clone());
+    }
 
     // Below the crate, with forward slashes; sorted by their bytes, the
     // order of the one-unit build's list.
@@ -267,8 +272,8 @@ fn main() {
         Ok(s) if s.success() => fs::read_to_string(probe.with_extension("i")).unwrap_or_default(),
         _ => String::new(),
     };
-    let mut user = cxx.args.clone();
-    user.extend_from_slice(&flags);
+    let mut user = cxx.args;
+    user.append(&mut flags);
     link_cxx_runtime(&cxx.program, &user, &stdlib, &host);
 }
 
@@ -330,16 +335,20 @@ fn host_var(name: &str, host: &str) -> Option<(String, String)> {
     let mut keys: Vec<String> = Vec::new();
     if !host.is_empty() {
         keys.push(format!("{name}_{host}"));
-        keys.push(format!("{name}_{}", host.replace('-', "_")));
+        let mut key = format!("{name}_");
+        for c in host.chars() {
+            key.push(if c == '-' { '_' } else { c });
+        }
+        keys.push(key);
     }
     keys.push(format!("HOST_{name}"));
     keys.push(name.to_string());
     for key in &keys {
         println!("cargo:rerun-if-env-changed={key}");
     }
-    for key in keys {
-        if let Ok(value) = env::var(&key) {
-            return Some((key, value));
+    for key in &keys {
+        if let Ok(value) = env::var(key) {
+            return Some((key.clone(), value));
         }
     }
     None
@@ -388,8 +397,8 @@ fn compiler(host: &str, var: Option<(String, String)>) -> Tool {
             cxx.vars
         ));
     }
-    let stem = Path::new(&cxx.program).file_stem().map_or(String::new(), |s| s.to_string_lossy().to_lowercase());
-    if stem == "cl" || stem == "clang-cl" {
+    let stem = Path::new(&cxx.program).file_stem();
+    if stem.is_some_and(|s| s == "cl" || s == "clang-cl") {
         fail(format!(
             "MSVC-style compilers such as `{}`{} are not supported; set {} to {COMPILERS}",
             cxx.program,
@@ -591,8 +600,12 @@ fn link_cxx_runtime(cxx: &str, user: &[String], probe: &str, host: &str) {
         }
     }
     if lib.is_empty() {
-        let llvm_default = host.contains("-apple-") || host.contains("freebsd") || host.contains("openbsd");
-        lib = if llvm_default { "c++" } else { "stdc++" };
+        lib = "stdc++";
+        for word in host.split('-') {
+            if word == "apple" || word == "freebsd" || word == "openbsd" {
+                lib = "c++";
+            }
+        }
     }
     // Where a compiler keeps libc++ outside the linker's path (Debian's LLVM
     // trees); on macOS it is the system's, and the name comes back bare.
