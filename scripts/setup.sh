@@ -9,6 +9,8 @@ command -v clang++ >/dev/null || need+=(clang)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -e /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
+ls /usr/lib/llvm-*/include/c++/v1/version >/dev/null 2>&1 || need+=(libc++-dev)
+ls /usr/lib/llvm-*/lib/libc++abi.so >/dev/null 2>&1 || need+=(libc++abi-dev)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -qq

@@ -73,21 +73,41 @@ fn main() {
         println!("cargo:rerun-if-changed={}", manifest.join(root).display());
     }
     println!("cargo:rerun-if-changed=build.rs");
-    for var in ["CXX", "CXXFLAGS", "AR"] {
-        println!("cargo:rerun-if-env-changed={var}");
-    }
 
-    let (cxx, mut args) = compiler();
+    // The plug-in runs inside the compiler, so it is built for the host
+    // even in a cross build, with the host's tools: each is read as the
+    // common C/C++ build helper reads it for the host.
+    let host = env::var("HOST").unwrap_or_default();
+    let cxx_var = host_var("CXX", &host);
+    let flags_var = host_var("CXXFLAGS", &host);
+    let ar_var = host_var("AR", &host);
+    if host.ends_with("-msvc") {
+        fail(format!(
+            "hosts that link with MSVC ({host}) are not supported: the C++ core builds with GCC-like compilers \
+             (g++, clang++) and their standard libraries; on Windows, use a -windows-gnu toolchain"
+        ));
+    }
+    let cxx = compiler(&host, cxx_var);
+
+    // The user's flags come last, so that they can override ours.
+    let mut flags: Vec<String> = Vec::new();
+    if let Some((_, value)) = &flags_var {
+        for word in value.split_whitespace() {
+            flags.push(word.to_string());
+        }
+    }
+    let mut args: Vec<String> = Vec::new();
+    for arg in &cxx.args {
+        args.push(arg.clone());
+    }
     for flag in FLAGS {
         args.push(flag.to_string());
     }
     for root in ROOTS {
         args.push(format!("-I{}", manifest.join(root).display()));
     }
-    if let Ok(extra) = env::var("CXXFLAGS") {
-        for word in extra.split_whitespace() {
-            args.push(word.to_string());
-        }
+    for flag in &flags {
+        args.push(flag.clone());
     }
 
     // Below the crate, with forward slashes; sorted by their bytes, the
@@ -98,13 +118,14 @@ fn main() {
     }
     sort_strings(&mut sources);
 
-    // A change of compiler, flags or bundling invalidates every object.
+    // A change of compiler (its version too: the dependency lists leave out
+    // its own headers), flags or bundling invalidates every object.
     let stamp = out.join("flags.stamp");
-    let mut signature = format!("{cxx} {}", args.join(" "));
+    let mut signature = format!("{} {}\n{}\n", cxx.program, args.join(" "), cxx.version);
     for level in &LEVELS {
         signature += &format!(" {}:{}:{}:{}", level.name, level.opt, level.bundles, level.prefixes.join(","));
     }
-    let flags_same = fs::read_to_string(&stamp).map_or(false, |s| s == signature);
+    let flags_same = fs::read_to_string(&stamp).is_ok_and(|s| s == signature);
 
     let mut jobs = std::thread::available_parallelism().map_or(1, |n| n.get());
     if let Some(n) = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()) {
@@ -118,8 +139,9 @@ fn main() {
     // balanced by size, which roughly halves the CPU time of a cold build.
     let unity = out.join("unity");
     let obj_dir = out.join("obj");
-    fs::create_dir_all(&unity).unwrap();
-    fs::create_dir_all(&obj_dir).unwrap();
+    for dir in [&unity, &obj_dir] {
+        fs::create_dir_all(dir).unwrap_or_else(|e| fail(format!("cannot create {}: {e}", dir.display())));
+    }
     let mut units: Vec<Unit> = Vec::new();
     let mut taken = vec![false; sources.len()];
     for level in &LEVELS {
@@ -145,6 +167,22 @@ fn main() {
         }
     }
 
+    // Which standard library the compiler links with these flags, asked
+    // while the bundles compile.
+    let probe = out.join("stdlib.cpp");
+    write(&probe, STDLIB_PROBE);
+    let _ = fs::remove_file(probe.with_extension("i"));
+    let stdlib_probe = Command::new(&cxx.program)
+        .args(&args)
+        .arg("-E")
+        .arg("-P")
+        .arg(&probe)
+        .arg("-o")
+        .arg(probe.with_extension("i"))
+        .stdout(Stdio::null())
+        .stderr(Stdio::null())
+        .spawn();
+
     // Biggest first, so that no large unit starts last and stretches the
     // build; the archive keeps the sorted order.
     let mut sizes: Vec<u64> = Vec::new();
@@ -154,18 +192,22 @@ fn main() {
     let order = largest_first(&sizes);
     let mut running: Vec<(Child, usize)> = Vec::new();
     let mut failures: Vec<String> = Vec::new();
+    let mut no_object: Option<usize> = None;
     for &u in &order {
         let unit = &units[u];
         if flags_same && up_to_date(&unit.obj) {
             continue;
         }
         while running.len() >= jobs {
-            reap(&mut running, &units, &mut failures);
+            reap(&mut running, &units, &mut failures, &mut no_object);
         }
+        // An object of an earlier build must not pass for this one's.
+        let _ = fs::remove_file(&unit.obj);
         // Diagnostics go to a file: a full pipe would stall the compiler
         // while we are not reading it.
-        let log = fs::File::create(unit.obj.with_extension("log")).unwrap();
-        let child = Command::new(&cxx)
+        let log_path = unit.obj.with_extension("log");
+        let log = fs::File::create(&log_path).unwrap_or_else(|e| fail(format!("cannot create {}: {e}", log_path.display())));
+        let child = Command::new(&cxx.program)
             .arg(unit.opt)
             .args(&args)
             .arg("-c")
@@ -177,61 +219,214 @@ fn main() {
             .spawn();
         match child {
             Ok(child) => running.push((child, u)),
-            Err(e) => panic!("cannot run the C++ compiler `{}`: {}", cxx, e),
+            Err(e) => fail(cxx.cannot_run(&e)),
         }
     }
     while !running.is_empty() {
-        reap(&mut running, &units, &mut failures);
+        reap(&mut running, &units, &mut failures, &mut no_object);
+    }
+    if !failures.is_empty() || no_object.is_some() {
+        let _ = fs::remove_file(&stamp);
+    }
+    if let Some(u) = no_object {
+        fail(format!(
+            "the C++ compiler `{}`{} reported success but wrote no object {}; set {} to {COMPILERS}",
+            cxx.program,
+            cxx.origin(),
+            units[u].obj.display(),
+            cxx.vars
+        ));
     }
     if !failures.is_empty() {
-        let _ = fs::remove_file(&stamp);
-        panic!("C++ compilation failed:\n{}", failures.join("\n"));
+        for failure in &failures {
+            eprint!("{failure}");
+        }
+        fail(format!(
+            "the C++ compiler `{}`{} failed on {} of {} bundles of the core (its diagnostics above)",
+            cxx.program,
+            cxx.origin(),
+            failures.len(),
+            units.len()
+        ));
     }
-    fs::write(&stamp, signature).unwrap();
+    write(&stamp, &signature);
 
     // Recreated so that objects of deleted sources cannot linger.
     let archive = out.join("libvakto_core.a");
     let _ = fs::remove_file(&archive);
-    let ar = env::var("AR").unwrap_or_else(|_| "ar".to_string());
-    let mut command = Command::new(&ar);
-    command.arg("crs").arg(&archive);
+    let ar = tool(ar_var, "ar", "AR", &host, "an archiver such as `ar`");
+    let mut command = Command::new(&ar.program);
+    command.args(&ar.args).arg("crs").arg(&archive);
     for unit in &units {
         command.arg(&unit.obj);
     }
     match command.status() {
         Ok(s) if s.success() => {}
-        other => panic!("`{} crs` failed: {:?}", ar, other),
+        Ok(s) => fail(format!("the archiver `{}`{} failed ({s}); set {} to {}", ar.program, ar.origin(), ar.vars, ar.wanted)),
+        Err(e) => fail(ar.cannot_run(&e)),
     }
     println!("cargo:rustc-link-search=native={}", out.display());
     println!("cargo:rustc-link-lib=static=vakto_core");
-    link_cxx_runtime(&cxx, &args);
+
+    let stdlib = match stdlib_probe.and_then(|mut c| c.wait()) {
+        Ok(s) if s.success() => fs::read_to_string(probe.with_extension("i")).unwrap_or_default(),
+        _ => String::new(),
+    };
+    let mut user = cxx.args;
+    user.append(&mut flags);
+    link_cxx_runtime(&cxx.program, &user, &stdlib, &host);
 }
 
-/// `$CXX` (program and leading arguments), else the first of `c++` and
-/// `g++` that runs.
-fn compiler() -> (String, Vec<String>) {
-    if let Ok(cxx) = env::var("CXX") {
-        let mut words = cxx.split_whitespace();
-        if let Some(program) = words.next() {
-            let mut args = Vec::new();
-            for word in words {
-                args.push(word.to_string());
+// Preprocessed as the bundles compile: names the standard library that
+// the headers, and so the link, belong to.
+const STDLIB_PROBE: &str = "#include <version>
+#if defined(_LIBCPP_VERSION)
+vakto-stdlib=c++
+#elif defined(__GLIBCXX__)
+vakto-stdlib=stdc++
+#endif
+";
+
+const COMPILERS: &str = "a GCC-like C++20 compiler (g++, clang++)";
+
+/// A program chosen by a variable or by default, with its leading arguments.
+struct Tool {
+    program: String,
+    args: Vec<String>,
+    // The variable that named it, empty for the default.
+    from: String,
+    // How a user names another, for messages.
+    vars: String,
+    // What it should be, for messages.
+    wanted: &'static str,
+    // What `--version` printed, for a compiler.
+    version: String,
+}
+
+impl Tool {
+    fn origin(&self) -> String {
+        if self.from.is_empty() {
+            String::new()
+        } else {
+            format!(" (from {})", self.from)
+        }
+    }
+
+    fn cannot_run(&self, e: &std::io::Error) -> String {
+        format!("cannot run `{}`{}: {e}; set {} to {}", self.program, self.origin(), self.vars, self.wanted)
+    }
+}
+
+/// Stops the build with one line, as a build script reports what the user
+/// must change; a panic would add a backtrace that helps no one.
+fn fail(message: String) -> ! {
+    eprintln!("error: {message}");
+    std::process::exit(1);
+}
+
+fn write(path: &Path, text: &str) {
+    fs::write(path, text).unwrap_or_else(|e| fail(format!("cannot write {}: {e}", path.display())));
+}
+
+/// The first set of `NAME_<host>`, `NAME_<host with _ for ->`, `HOST_NAME`
+/// and `NAME`, and which it was; each of them reruns the script when it
+/// changes.
+fn host_var(name: &str, host: &str) -> Option<(String, String)> {
+    let mut keys: Vec<String> = Vec::new();
+    if !host.is_empty() {
+        keys.push(format!("{name}_{host}"));
+        let mut key = format!("{name}_");
+        for c in host.chars() {
+            key.push(if c == '-' { '_' } else { c });
+        }
+        keys.push(key);
+    }
+    keys.push(format!("HOST_{name}"));
+    keys.push(name.to_string());
+    for key in &keys {
+        println!("cargo:rerun-if-env-changed={key}");
+    }
+    for key in &keys {
+        if let Ok(value) = env::var(key) {
+            return Some((key.clone(), value));
+        }
+    }
+    None
+}
+
+/// The program a variable names: an existing path as it is (it may hold
+/// spaces), else the first word, the rest leading arguments (`ccache g++`,
+/// `g++ -m64`). A blank value leaves the default.
+fn tool(var: Option<(String, String)>, default: &str, name: &str, host: &str, wanted: &'static str) -> Tool {
+    let vars = if host.is_empty() {
+        format!("HOST_{name} or {name}")
+    } else {
+        format!("{name}_{host}, HOST_{name} or {name}")
+    };
+    let mut tool =
+        Tool { program: default.to_string(), args: Vec::new(), from: String::new(), vars, wanted, version: String::new() };
+    let Some((key, value)) = var else { return tool };
+    let mut words = value.split_whitespace();
+    let Some(first) = words.next() else { return tool };
+    tool.from = key;
+    if Path::new(&value).exists() {
+        tool.program = value;
+    } else {
+        tool.program = first.to_string();
+        for word in words {
+            tool.args.push(word.to_string());
+        }
+    }
+    tool
+}
+
+/// The compiler the variables name, else the first of `c++`, `g++` and
+/// `clang++` that runs; with what it says of its version.
+fn compiler(host: &str, var: Option<(String, String)>) -> Tool {
+    let mut cxx = tool(var, "", "CXX", host, COMPILERS);
+    if cxx.from.is_empty() {
+        for candidate in ["c++", "g++", "clang++"] {
+            cxx.program = candidate.to_string();
+            if let Ok(Ok(version)) = version(&cxx) {
+                cxx.version = version;
+                return cxx;
             }
-            return (program.to_string(), args);
         }
+        fail(format!(
+            "no C++ compiler found: tried `c++`, `g++` and `clang++`; install one, or set {} to {COMPILERS}",
+            cxx.vars
+        ));
     }
-    for candidate in ["c++", "g++"] {
-        let ok = Command::new(candidate)
-            .arg("--version")
-            .stdout(Stdio::null())
-            .stderr(Stdio::null())
-            .status()
-            .map_or(false, |s| s.success());
-        if ok {
-            return (candidate.to_string(), Vec::new());
-        }
+    let stem = Path::new(&cxx.program).file_stem();
+    if stem.is_some_and(|s| s == "cl" || s == "clang-cl") {
+        fail(format!(
+            "MSVC-style compilers such as `{}`{} are not supported; set {} to {COMPILERS}",
+            cxx.program,
+            cxx.origin(),
+            cxx.vars
+        ));
     }
-    panic!("no C++ compiler found: set CXX, or install `c++` or `g++`");
+    match version(&cxx) {
+        Ok(Ok(version)) => cxx.version = version,
+        Ok(Err(status)) => fail(format!(
+            "the C++ compiler `{}`{} failed on `--version` ({status}): only GCC-like compilers are supported; set {} to {COMPILERS}",
+            cxx.program,
+            cxx.origin(),
+            cxx.vars
+        )),
+        Err(e) => fail(cxx.cannot_run(&e)),
+    }
+    cxx
+}
+
+/// What `--version` prints, or its exit status if it fails.
+fn version(cxx: &Tool) -> std::io::Result<Result<String, std::process::ExitStatus>> {
+    let out = Command::new(&cxx.program).args(&cxx.args).arg("--version").stdin(Stdio::null()).stderr(Stdio::null()).output()?;
+    if out.status.success() {
+        Ok(Ok(String::from_utf8_lossy(&out.stdout).into_owned()))
+    } else {
+        Ok(Err(out.status))
+    }
 }
 
 /// The sources below `dir` (relative to the crate), tests and tools left out.
@@ -279,7 +474,7 @@ fn bundle(
         loads[lightest] += sizes[k];
         member_of[k] = lightest;
     }
-    for b in 0..count {
+    for (b, &load) in loads.iter().enumerate() {
         // `mine` is in path order, so each bundle's list is too.
         let mut text = String::from("// Generated by build.rs: a bundle of sources compiled as one unit.\n");
         for k in 0..mine.len() {
@@ -290,9 +485,9 @@ fn bundle(
         let stem = format!("bundle-{}-{b}", level.name);
         let file = unity.join(format!("{stem}.cpp"));
         if fs::read_to_string(&file).map_or(true, |old| old != text) {
-            fs::write(&file, text).unwrap();
+            write(&file, &text);
         }
-        units.push(Unit { file, obj: obj_dir.join(format!("{stem}.o")), opt: level.opt, size: loads[b] });
+        units.push(Unit { file, obj: obj_dir.join(format!("{stem}.o")), opt: level.opt, size: load });
     }
 }
 
@@ -346,8 +541,9 @@ fn up_to_date(obj: &Path) -> bool {
         if c.is_ascii_whitespace() {
             if !current.is_empty() {
                 let Ok(path) = std::str::from_utf8(&current) else { return false };
-                if mtime(Path::new(path)).map_or(true, |t| t > built) {
-                    return false;
+                match mtime(Path::new(path)) {
+                    Some(t) if t <= built => {}
+                    _ => return false,
                 }
                 any = true;
                 current.clear();
@@ -361,7 +557,7 @@ fn up_to_date(obj: &Path) -> bool {
 }
 
 /// Waits until at least one running unit has finished, and records it.
-fn reap(running: &mut Vec<(Child, usize)>, units: &[Unit], failures: &mut Vec<String>) {
+fn reap(running: &mut Vec<(Child, usize)>, units: &[Unit], failures: &mut Vec<String>, no_object: &mut Option<usize>) {
     loop {
         let mut i = 0;
         let mut reaped = false;
@@ -371,14 +567,17 @@ fn reap(running: &mut Vec<(Child, usize)>, units: &[Unit], failures: &mut Vec<St
                 i += 1;
                 continue;
             }
-            let unit = &units[running.swap_remove(i).1];
+            let u = running.swap_remove(i).1;
+            let unit = &units[u];
             let stderr = fs::read_to_string(unit.obj.with_extension("log")).unwrap_or_default();
-            if matches!(status, Ok(Some(s)) if s.success()) {
+            if !matches!(status, Ok(Some(s)) if s.success()) {
+                failures.push(format!("{}:\n{stderr}", unit.file.display()));
+            } else if !unit.obj.is_file() {
+                *no_object = Some(u);
+            } else {
                 for line in stderr.lines() {
                     println!("cargo:warning={line}");
                 }
-            } else {
-                failures.push(format!("{}:\n{stderr}", unit.file.display()));
             }
             reaped = true;
         }
@@ -389,25 +588,40 @@ fn reap(running: &mut Vec<(Child, usize)>, units: &[Unit], failures: &mut Vec<St
     }
 }
 
-/// libstdc++ goes in statically when the toolchain has a static archive of
-/// it, so the plug-in loads without it; otherwise it is linked dynamically.
-fn link_cxx_runtime(cxx: &str, args: &[String]) {
-    let mut command = Command::new(cxx);
-    for arg in args {
-        if arg.starts_with("-std=") {
-            break;
+/// The standard library that the probe found, else the platform's own:
+/// libc++ where it is the default, libstdc++ elsewhere. libstdc++ goes in
+/// statically when the toolchain has a static archive of it, so the plug-in
+/// loads without it; libc++ is linked as the system has it.
+fn link_cxx_runtime(cxx: &str, user: &[String], probe: &str, host: &str) {
+    let mut lib = "";
+    for line in probe.lines() {
+        if let Some(name) = line.trim().strip_prefix("vakto-stdlib=") {
+            lib = if name == "c++" { "c++" } else { "stdc++" };
         }
-        command.arg(arg);
     }
-    let found = match command.arg("-print-file-name=libstdc++.a").output() {
-        Ok(o) if o.status.success() => Some(PathBuf::from(String::from_utf8_lossy(&o.stdout).trim())),
-        _ => None,
-    };
-    match found {
-        Some(path) if path.is_absolute() && path.is_file() => {
-            println!("cargo:rustc-link-search=native={}", path.parent().unwrap().display());
-            println!("cargo:rustc-link-lib=static:-bundle=stdc++");
+    if lib.is_empty() {
+        lib = "stdc++";
+        for word in host.split('-') {
+            if word == "apple" || word == "freebsd" || word == "openbsd" {
+                lib = "c++";
+            }
         }
-        _ => println!("cargo:rustc-link-lib=dylib=stdc++"),
+    }
+    // Where a compiler keeps libc++ outside the linker's path (Debian's LLVM
+    // trees); on macOS it is the system's, and the name comes back bare.
+    let file = if lib == "c++" { "libc++.so" } else { "libstdc++.a" };
+    let found = match Command::new(cxx).args(user).arg(format!("-print-file-name={file}")).stderr(Stdio::null()).output() {
+        Ok(o) if o.status.success() => PathBuf::from(String::from_utf8_lossy(&o.stdout).trim()),
+        _ => PathBuf::new(),
+    };
+    // A bare name back means the compiler does not have it.
+    let dir = if found.is_absolute() && found.is_file() { found.parent() } else { None };
+    if let Some(dir) = dir {
+        println!("cargo:rustc-link-search=native={}", dir.display());
+    }
+    if lib == "stdc++" && dir.is_some() {
+        println!("cargo:rustc-link-lib=static:-bundle=stdc++");
+    } else {
+        println!("cargo:rustc-link-lib=dylib={lib}");
     }
 }
