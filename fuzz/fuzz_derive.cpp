@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finding.h"
 #include "lib.h"
 #include "tokens/lexer.h"
 #include "tokens/literal.h"
@@ -50,9 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     input = from_records(data + 1, size - 1);
   }
-  // An internal failure is a reported failed derive, not a crash; anything
-  // else escaping would be a fault the fuzzer should see.
-  try { vakto_derive::derive_serialize(input); } catch (const tok::InternalError&) {}
-  try { vakto_derive::derive_deserialize(input); } catch (const tok::InternalError&) {}
+  // In the plug-in an internal failure is a failed derive, not a crash, but
+  // it is still a fault: every input gets an impl or located errors.
+  for (auto derive : {vakto_derive::derive_serialize, vakto_derive::derive_deserialize}) {
+    try {
+      if (derive(input).empty()) fuzz::finding("a derive emitted nothing");
+    } catch (const tok::InternalError& e) {
+      fuzz::finding("internal error", e.what());
+    }
+  }
   return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test: C++ unit tests (plain and under sanitizers), cargo tests
-# (runtime, end to end, bridge round trip, compile-fail cases), a short fuzz run.
+# (runtime, end to end, bridge round trip, compile-fail cases), short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,11 +17,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/vakt
 cargo test --workspace --frozen
 bash scripts/test_build.sh
 
-if [ -f fuzz/fuzz_derive.cpp ]; then
-  cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKTO_FUZZ=ON >/dev/null
-  ninja -C build/fuzz vakto_fuzz
-  mkdir -p build/fuzz/corpus
-  build/fuzz/vakto_fuzz -max_total_time="${VAKTO_FUZZ_SECONDS:-30}" -rss_limit_mb=4096 \
-    build/fuzz/corpus fuzz/seeds 2>&1 | tail -3
-fi
+bash scripts/fuzz.sh
 echo "all tests passed"

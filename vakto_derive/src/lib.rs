@@ -99,6 +99,25 @@ pub fn __vakto_fail(input: TokenStream) -> TokenStream {
     expand(FAIL, input)
 }
 
+/// Reads its integer literals as the bytes of a successful derive's output,
+/// with its own token trees as the span table (id n is the n-th literal):
+/// output the core should never produce, made without the core.
+#[cfg(feature = "echo")]
+#[doc(hidden)]
+#[proc_macro]
+pub fn __vakto_output(input: TokenStream) -> TokenStream {
+    let mut spans = vec![Span::call_site()];
+    let mut bytes = Vec::new();
+    for tree in input {
+        spans.push(tree.span());
+        match tree.to_string().parse::<u8>() {
+            Ok(b) => bytes.push(b),
+            Err(_) => panic!("__vakto_output: `{}` is not a byte value", tree),
+        }
+    }
+    read_output(0, &bytes, &spans, true).unwrap_or_else(|message| panic!("{}", message))
+}
+
 /// Lets `write!` append text straight to the buffer.
 struct Buf(Vec<u8>);
 
@@ -163,16 +182,26 @@ fn expand(entry: u32, input: TokenStream) -> TokenStream {
     // every exception, so nothing unwinds into Rust.
     let status = unsafe { vakto_derive_expand(entry, buf.0.as_ptr(), buf.0.len(), &mut out.0) };
     drop(buf);
-    let bytes = out.bytes();
-    let result = if status == 0 { Ok(rebuild(bytes, &spans)) } else { Err(String::from_utf8_lossy(bytes).into_owned()) };
+    let result = read_output(status, out.bytes(), &spans, entry == SERIALIZE || entry == DESERIALIZE);
     // Freed here, and on unwinding too if `rebuild` panics in `proc_macro`.
     drop(out);
-    match result {
-        Ok(Ok(tokens)) => tokens,
-        Ok(Err(e)) => panic!("vakto_derive: {}", e),
-        Err(message) if message.is_empty() => panic!("vakto_derive: the C++ core failed without a message"),
-        Err(message) => panic!("{}", message),
+    result.unwrap_or_else(|message| panic!("{}", message))
+}
+
+/// The tokens of the core's answer, or the message that fails the macro.
+/// A derive always emits something, its impl or its errors: empty output
+/// would leave the user with a missing trait far from the cause.
+fn read_output(status: u32, bytes: &[u8], spans: &[Span], derive: bool) -> Result<TokenStream, String> {
+    if status != 0 {
+        return Err(match String::from_utf8_lossy(bytes) {
+            m if m.is_empty() => "vakto_derive: the C++ core failed without a message".to_string(),
+            m => m.into_owned(),
+        });
     }
+    if derive && bytes.is_empty() {
+        return Err("vakto_derive: malformed output buffer: empty, but the derive succeeded".to_string());
+    }
+    rebuild(bytes, spans).map_err(|e| format!("vakto_derive: {e}"))
 }
 
 fn flatten(input: TokenStream, buf: &mut Buf, spans: &mut Vec<Span>) {
@@ -304,8 +333,10 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             continue;
         }
         let id = read_u32(bytes, at).ok_or_else(|| malformed(at))?;
+        let Some(&span) = spans.get(id) else {
+            return Err(format!("{}: span id {id}, but the input has {} token trees", malformed(at - 1), spans.len() - 1));
+        };
         at += 4;
-        let span = if id < spans.len() { spans[id] } else { Span::call_site() };
         let tree = match tag {
             IDENT | RAW_IDENT | LITERAL => {
                 let (text, next) = read_text(bytes, at)?;

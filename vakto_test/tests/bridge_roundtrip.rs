@@ -70,3 +70,10 @@ struct Echoed<'a, T: Copy = u8> {
     r#type: &'a [T; 2],
     neg: [i8; 1],
 }
+
+/// The last tree of the input is the last span id the output may use.
+#[test]
+fn output_may_use_every_input_span() {
+    // A literal `7` with span id 10, the tenth tree.
+    assert_eq!(vakto_derive::__vakto_output!(5 10 0 0 0 1 0 0 0 55), 7);
+}

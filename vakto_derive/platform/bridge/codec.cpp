@@ -134,6 +134,7 @@ Decoded decode_input(const uint8_t* data, size_t len) {
       case kJoint: {
         uint8_t ch;
         if (!r.byte(ch)) return fail("truncated punctuation");
+        if (!is_punct_char(ch)) return fail("invalid punctuation character");
         t.kind = tok::Kind::Punct;
         t.sub = static_cast<uint8_t>(tag == kJoint ? tok::Spacing::Joint : tok::Spacing::Alone);
         const char c = static_cast<char>(ch);

@@ -4,7 +4,7 @@
 //
 //   kIdent    len:u32 text      identifier (`r#` stripped)
 //   kRawIdent len:u32 text      raw identifier (`r#` stripped)
-//   kPunct    ch                punctuation, alone
+//   kPunct    ch                punctuation, alone (a char of is_punct_char)
 //   kJoint    ch                punctuation, joint with the next one
 //   kLiteral  len:u32 text      literal, as the compiler prints it
 //   kGroup+d                    opens a group; d = tok::Delimiter
@@ -38,6 +38,14 @@ enum Tag : uint8_t {
   kClose = 10,
   kText = 11,
 };
+
+// The characters the host accepts as punctuation; any other would make it
+// panic when it builds the token.
+constexpr bool is_punct_char(uint8_t c) {
+  for (char p : {'=', '<', '>', '!', '~', '+', '-', '*', '/', '%', '^', '&', '|', '@', '.', ',', ';', ':', '#', '$', '?', '\''})
+    if (c == static_cast<uint8_t>(p)) return true;
+  return false;
+}
 
 struct Decoded {
   tok::TokenStream stream;

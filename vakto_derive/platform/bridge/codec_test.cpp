@@ -162,6 +162,10 @@ TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {
       {{kPunct, '+', kLiteral, 1, 0}, "truncated literal in the record at byte 2"},
       {{kRawIdent, 0xff, 0xff, 0xff, 0xff, 'a'}, "truncated identifier in the record at byte 0"},
       {{kPunct}, "truncated punctuation in the record at byte 0"},
+      {{kPunct, '+', kPunct, 'o'}, "invalid punctuation character in the record at byte 2"},
+      {{kJoint, ' '}, "invalid punctuation character in the record at byte 0"},
+      {{kPunct, 0}, "invalid punctuation character in the record at byte 0"},
+      {{kJoint, 0xa7}, "invalid punctuation character in the record at byte 0"},
       {{kGroup, kClose, kClose}, "unbalanced group close in the record at byte 2"},
       {{kGroup, kGroup + 3, kClose}, "group not closed at end of buffer"},
       {{0}, "unknown record tag in the record at byte 0"},
@@ -173,6 +177,19 @@ TEST(BridgeCodec, MalformedInputIsReportedNotTrusted) {
   }
   EXPECT_EQ(decode_input(nullptr, 0).error, "");
   EXPECT_NE(decode_input(nullptr, 3).error, "");
+}
+
+TEST(BridgeCodec, PunctuationIsOnlyWhatTheHostAccepts) {
+  const tok::Str accepted = "=<>!~+-*/%^&|@.,;:#$?'";
+  for (int c = 0; c < 256; ++c) {
+    const tok::Vec<uint8_t> b = {kJoint, static_cast<uint8_t>(c), kPunct, static_cast<uint8_t>(c)};
+    Decoded d = decode_input(b.data(), b.size());
+    const bool want = accepted.find(static_cast<char>(c)) != tok::Str::npos;
+    EXPECT_EQ(d.error.empty(), want) << "byte " << c;
+    if (want) {
+      EXPECT_EQ(encode_input(d.stream), b) << "byte " << c;
+    }
+  }
 }
 
 // The format has one spelling per stream, so whatever decodes must encode
