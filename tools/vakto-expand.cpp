@@ -40,7 +40,8 @@ void read_derive_list(const tok::TokenStream& body, Item& item) {
 
 // Splits the top level of a file into the items that derive our traits. An
 // item runs from its attributes to the first top-level `;` or to the braced
-// body that follows `struct`, `enum` or `union`.
+// body that follows `struct`, `enum` or `union`; a brace inside the generics
+// is a const argument's block, not the body.
 std::vector<Item> find_items(const tok::TokenStream& file) {
   std::vector<Item> items;
   size_t i = 0;
@@ -62,11 +63,15 @@ std::vector<Item> find_items(const tok::TokenStream& file) {
     }
     bool is_type = false;
     size_t end = i;
+    int angles = 0;
     while (end < file.size()) {
       const tok::Token& t = file[end];
       if (t.is_ident("struct") || t.is_ident("enum") || t.is_ident("union")) is_type = true;
+      bool arrow = end > i && file[end - 1].is_punct('-') && file[end - 1].spacing() == tok::Spacing::Joint;
+      if (t.is_punct('<')) ++angles;
+      if (t.is_punct('>') && !arrow && angles > 0) --angles;
       if (t.is_punct(';')) { end = end + 1; break; }
-      if (t.is_group() && t.delimiter() == tok::Delimiter::Brace) { end = t.next(end); break; }
+      if (angles == 0 && t.is_group() && t.delimiter() == tok::Delimiter::Brace) { end = t.next(end); break; }
       end = t.next(end);
     }
     if (is_type && (item.serialize || item.deserialize)) {
