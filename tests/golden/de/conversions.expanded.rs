@@ -106,7 +106,7 @@ const _: () = {
         where
             __D: _vakto::Deserializer<'de>,
         {
-            _vakto::export::Result::and_then(<u8 as _vakto::Deserialize>::deserialize(__deserializer), |v| _vakto::export::TryFrom::try_from(v).map_err(_vakto::de::Error::custom))
+            _vakto::export::Result::and_then(<u8 as _vakto::Deserialize>::deserialize(__deserializer), |__value| _vakto::export::TryFrom::try_from(__value).map_err(_vakto::de::Error::custom))
         }
     }
 };

@@ -121,8 +121,8 @@ const _: () = {
                     _vakto::export::Ok(S { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "S", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "S", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<S>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -252,8 +252,8 @@ const _: () = {
                     _vakto::export::Ok(B { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "B", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "B", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<B<'a> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -404,8 +404,8 @@ const _: () = {
                     _vakto::export::Ok(Two { x: __field0, y: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["x", "y"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Two", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["x", "y"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Two", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Two<'a, 'b> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -642,8 +642,8 @@ const _: () = {
                     _vakto::export::Ok(St { a: __field0, b: __field1, c: __field2 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "St", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "St", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<St<'de, T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -781,8 +781,8 @@ const _: () = {
                     _vakto::export::Ok(C { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "C", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "C", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<C<T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -924,8 +924,8 @@ const _: () = {
                     _vakto::export::Ok(Other { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Local", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Local", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Other<T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1088,8 +1088,8 @@ const _: () = {
                     _vakto::export::Ok(Bound { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Bound", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Bound", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Bound<T, U> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1260,8 +1260,8 @@ const _: () = {
                     _vakto::export::Ok(Defaulted { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Defaulted", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Defaulted", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Defaulted<T, U> >,
                 lifetime: _vakto::export::PhantomData,
             })

@@ -178,7 +178,10 @@ const _: () = {
                 where
                     __E: _vakto::Deserializer<'de>,
                 {
-                    let __field0: i32 = try!(<i32 as _vakto::Deserialize>::deserialize(__e));
+                    let __field0: i32 = {
+                        let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e));
+                        _vakto::export::Default::default()
+                    };
                     _vakto::export::Ok(NewtypeSkipped(__field0))
                 }
                 #[inline]
@@ -451,8 +454,8 @@ const _: () = {
                     _vakto::export::Ok(Named { a: __field0, b: _vakto::export::Default::default(), c: __field2 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "see"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "T", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "see"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "T", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Named>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -561,8 +564,8 @@ const _: () = {
                     _vakto::export::Ok(Braces {})
                 }
             }
-            const FIELDS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Braces", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Braces", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Braces>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -617,7 +620,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -628,7 +631,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -676,8 +679,8 @@ const _: () = {
                     _vakto::export::Ok(Strict { a: __default.a })
                 }
             }
-            const FIELDS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Strict", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Strict", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Strict>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1146,8 +1149,8 @@ const _: () = {
                     _vakto::export::Ok(With { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "With", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "With", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<With>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1280,8 +1283,8 @@ const _: () = {
                     _vakto::export::Ok(_vakto::export::Into::<R>::into(L { a: __field0 }))
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "L", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "L", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<R>,
                 lifetime: _vakto::export::PhantomData,
             })
