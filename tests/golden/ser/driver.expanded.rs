@@ -203,7 +203,7 @@ const _: () = {
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "B", false as usize + 1 + 1));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "B", false as usize + 2));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "u", &self.u));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "t", &self.t));
             _vakto::ser::SerializeStruct::end(__vakto_state)
