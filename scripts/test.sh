@@ -15,6 +15,7 @@ ninja -C build/sanitize vakto_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/vakto_tests --gtest_brief=1
 
 cargo test --workspace --frozen
+bash scripts/golden_crates.sh
 
 if [ -f fuzz/fuzz_derive.cpp ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKTO_FUZZ=ON >/dev/null

@@ -88,7 +88,7 @@ const _: () = {
                         where
                             __S: _vakto::Serializer,
                         {
-                            f(__s)
+                            ser_unit(__s)
                         }
                     }
                     &__SerializeWith { values: (), phantom: _vakto::export::PhantomData::<E>, }
