@@ -146,6 +146,12 @@ where
 }
 
 #[derive(Serialize, Deserialize)]
+pub struct Bounded<T: PartialEq<Self>> {
+    pub t: T,
+    pub next: ::std::option::Option<::std::boxed::Box<Self>>,
+}
+
+#[derive(Serialize, Deserialize)]
 #[vakto(default)]
 pub struct Defaulted {
     pub a: u8,
