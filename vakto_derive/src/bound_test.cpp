@@ -60,8 +60,8 @@ TEST(Bound, SelfInWrittenBoundsNamesTheContainer) {
     const char* where;
   } cases[] = {
       {"struct N<T> where T: PartialEq<Self> { a: T }", "<T>", "where T: PartialEq<N<T> >"},
-      {"struct N<T: PartialEq<Self> + Clone, const K: usize> { a: T }", "<T: PartialEq<N<T, K> > + Clone, const K: usize>",
-       ""},
+      {"struct N<T: PartialEq<Self> + Clone, const K: usize> { a: T }",
+       "<T: PartialEq<N<T, K> > + Clone, const K: usize>", ""},
       // A path going on after `Self` needs the qualified form.
       {"struct N<T> where T: From<Self::Out>, Self: Tr { a: T }", "<T>",
        "where T: From<<N<T> >::Out>, N<T>: Tr"},

@@ -35,7 +35,8 @@ Fragment deserialize_struct(const tok::Opt<tok::Ident>& variant_ident, const Par
   } else if (variant_ident && flatten) {
     dispatch = quote::quote("_vakto::de::VariantAccess::newtype_variant_seed(__variant, #value)", {{"value", value}});
   } else if (variant_ident) {
-    dispatch = quote::quote("_vakto::de::VariantAccess::struct_variant(__variant, __FIELDS, #value)", {{"value", value}});
+    dispatch =
+        quote::quote("_vakto::de::VariantAccess::struct_variant(__variant, __FIELDS, #value)", {{"value", value}});
   } else if (flatten) {
     dispatch = quote::quote("_vakto::Deserializer::deserialize_map(__deserializer, #value)", {{"value", value}});
   } else {

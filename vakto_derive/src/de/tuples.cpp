@@ -105,7 +105,8 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
   const tok::Literal n = quote::lit_usize(fields.size());
 
   tok::TokenStream methods = expecting_method(expecting);
-  if (!variant_ident && fields.size() == 1) methods.append(deserialize_newtype_struct(type_path, params, fields.front(), cattrs));
+  if (!variant_ident && fields.size() == 1)
+    methods.append(deserialize_newtype_struct(type_path, params, fields.front(), cattrs));
   const Fragment seq_body = deserialize_seq(type_path, params, fields, false, cattrs, expecting);
   methods.append(visit_seq_method(params, fields, seq_body));
 
@@ -206,8 +207,9 @@ tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, c
   if (field.attrs.skip_deserializing()) {
     // The field's type need not be Deserialize: the value is passed over
     // and the field takes what it takes when missing.
-    value = quote::quote("{ let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e)); #missing }",
-                         {{"missing", fragment::Expr(expr_is_missing(field, cattrs))}});
+    value = quote::quote(
+        "{ let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e)); #missing }",
+        {{"missing", fragment::Expr{expr_is_missing(field, cattrs)}}});
     let_default = let_container_default(cattrs);
   } else if (const syn::ExprPath* with = field.attrs.deserialize_with()) {
     value = quote::quote("try!(#path(__e))", {{"path", *with}});
@@ -227,8 +229,8 @@ tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, c
         let __field0: #field_ty = #value;
         _vakto::export::Ok(#result)
     }
-  )", {{"delife", params.borrowed.de_lifetime()}, {"let_default", let_default}, {"field_ty", field_type(params, field)},
-       {"value", value}, {"result", result}});
+  )", {{"delife", params.borrowed.de_lifetime()}, {"let_default", let_default},
+       {"field_ty", field_type(params, field)}, {"value", value}, {"result", result}});
 }
 
 }  // namespace vakto_derive::de
