@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: C++ unit tests (plain and under sanitizers), cargo tests
-# (runtime, end to end, bridge round trip, compile-fail cases), short fuzz runs.
+# (runtime, end to end, bridge round trip, compile-fail cases), the golden
+# inputs built as crates, the build script's compiler choices, short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,6 +16,7 @@ ninja -C build/sanitize vakto_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/vakto_tests --gtest_brief=1
 
 cargo test --workspace --frozen
+bash scripts/golden_crates.sh
 bash scripts/test_build.sh
 
 bash scripts/fuzz.sh

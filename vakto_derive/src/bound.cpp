@@ -1,6 +1,7 @@
 #include "bound.h"
 
 #include "internals/internals.h"
+#include "internals/receiver.h"
 #include "tokens/vec.h"
 
 namespace vakto_derive::bound {
@@ -63,7 +64,46 @@ class FindTyParams : public syn::Visitor {
   void visit_type_macro(const syn::Type&) override {}
 };
 
+bool mentions_self(const tok::TokenStream& s) {
+  for (const tok::Token& t : s.tokens())
+    if (t.is_ident("Self")) return true;
+  return false;
+}
+
 }  // namespace
+
+syn::Generics with_self_named(const Container& cont, const syn::Generics& generics) {
+  tok::TokenStream self_ty = tok::to_token_stream(cont.ident);
+  to_tokens(generics.type_generics(), self_ty);
+  syn::Generics g = generics;
+  // Reparsed from the replaced tokens; what parsed once parses again, so a
+  // failure keeps the predicate as written.
+  for (syn::GenericParam& p : g.params) {
+    if (p.kind != syn::GenericParam::Kind::Type || p.bounds.empty()) continue;
+    tok::TokenStream bounds;
+    for (size_t i = 0; i < p.bounds.size(); ++i) {
+      if (i) bounds.push_punct('+');
+      to_tokens(p.bounds[i], bounds);
+    }
+    if (!mentions_self(bounds)) continue;
+    auto parsed = syn::parse_bounds(syn::share(internals::replace_self(bounds, self_ty)));
+    if (!parsed) continue;
+    p.bounds = std::move(parsed.value());
+    p.plus_tokens.clear();
+  }
+  if (!g.where_clause) return g;
+  for (syn::WherePredicate& pred : g.where_clause->predicates) {
+    tok::TokenStream tokens = tok::to_token_stream(pred);
+    if (!mentions_self(tokens)) continue;
+    tok::TokenStream clause;
+    clause.push_ident("where");
+    clause.append(internals::replace_self(tokens, self_ty));
+    auto parsed = syn::parse_where_clause(syn::share(std::move(clause)));
+    if (!parsed || parsed.value().predicates.size() != 1) continue;
+    pred = std::move(parsed.value().predicates.front());
+  }
+  return g;
+}
 
 syn::Generics without_defaults(const syn::Generics& generics) {
   syn::Generics g = generics;

@@ -53,6 +53,28 @@ TEST(Bound, InfersOnePredicatePerUsedParameterInDeclarationOrder) {
   for (const Case& c : cases) EXPECT_EQ(inferred(c.input), code(c.where)) << c.input;
 }
 
+TEST(Bound, SelfInWrittenBoundsNamesTheContainer) {
+  struct Case {
+    const char* input;
+    const char* impl_generics;
+    const char* where;
+  } cases[] = {
+      {"struct N<T> where T: PartialEq<Self> { a: T }", "<T>", "where T: PartialEq<N<T> >"},
+      {"struct N<T: PartialEq<Self> + Clone, const K: usize> { a: T }",
+       "<T: PartialEq<N<T, K> > + Clone, const K: usize>", ""},
+      // A path going on after `Self` needs the qualified form.
+      {"struct N<T> where T: From<Self::Out>, Self: Tr { a: T }", "<T>",
+       "where T: From<<N<T> >::Out>, N<T>: Tr"},
+      {"struct N<T> where T: Clone { a: T }", "<T>", "where T: Clone"},
+  };
+  for (const Case& c : cases) {
+    auto m = testing::model(c.input);
+    const syn::Generics g = with_self_named(*m, without_defaults(*m->generics));
+    EXPECT_EQ(str(g.impl_generics()), code(c.impl_generics)) << c.input;
+    EXPECT_EQ(str(g.where_view()), code(c.where)) << c.input;
+  }
+}
+
 TEST(Bound, DefaultsGoAndWrittenPredicatesAppendInOrder) {
   auto m = testing::model(R"(
     struct S<'a, T = i32, const N: usize = 3> where T: Copy {

@@ -2,7 +2,7 @@
 //! compile or warned; under `deny(warnings)` each must build, write what its
 //! attributes say and read it back.
 
-#![deny(warnings)]
+#![deny(warnings, unused_results)]
 
 use std::collections::BTreeMap;
 use std::fmt::Debug;
@@ -91,4 +91,135 @@ fn definitions_that_once_broke_the_build() {
     };
     round_trip(&flat, r#"{"Node":{"k":1,"next":{"Node":{}}}}"#);
     round_trip(&Versioned::New, r#""New""#);
+}
+
+// ---- definitions whose expansion named the wrong item or type ----
+
+mod elsewhere {
+    #[derive(PartialEq, Debug)]
+    pub struct Other<T> {
+        a: T,
+    }
+
+    impl<T: Clone> Other<T> {
+        pub fn new(a: T) -> Self {
+            Other { a }
+        }
+        pub fn a(&self) -> T {
+            self.a.clone()
+        }
+    }
+}
+
+// A getter makes the expansion build the local type and convert it, which
+// needs the local type's generics on both sides of the conversion.
+#[derive(Serialize, Deserialize)]
+#[vakto(remote = "elsewhere::Other")]
+struct Local<T: Clone> {
+    #[vakto(getter = "elsewhere::Other::a")]
+    a: T,
+}
+
+impl<T: Clone> From<Local<T>> for elsewhere::Other<T> {
+    fn from(local: Local<T>) -> Self {
+        elsewhere::Other::new(local.a)
+    }
+}
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+struct UsesLocal {
+    #[vakto(with = "Local")]
+    other: elsewhere::Other<u8>,
+}
+
+#[derive(PartialEq, Debug, Default)]
+struct NotDe;
+
+#[derive(Deserialize, PartialEq, Debug)]
+struct SkippedNewtype(#[vakto(skip_deserializing)] NotDe);
+
+#[derive(Deserialize, PartialEq, Debug)]
+struct SkippedGeneric<T: Default>(#[vakto(skip_deserializing)] T);
+
+// User constants with the names of the constants that the expansion declares.
+const FIELDS: usize = 2;
+const VARIANTS: usize = 3;
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+struct Sized {
+    a: [u8; FIELDS],
+    b: [u8; VARIANTS],
+}
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+enum SizedEnum {
+    A([u8; FIELDS]),
+    B { b: [u8; VARIANTS] },
+}
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+struct Marker<const N: usize>;
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+struct Node<T>
+where
+    T: PartialEq<Self>,
+{
+    value: T,
+}
+
+#[allow(non_upper_case_globals)]
+const v: u8 = 0;
+
+#[derive(Deserialize, PartialEq, Debug)]
+#[vakto(try_from = "u8")]
+struct Checked(u8);
+
+impl TryFrom<u8> for Checked {
+    type Error = String;
+    fn try_from(value: u8) -> Result<Self, String> {
+        if value == v { Err("zero".to_string()) } else { Ok(Checked(value)) }
+    }
+}
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+#[vakto(tag = "t", content = "c")]
+enum Tagged {
+    A(u8),
+    B,
+}
+
+#[test]
+fn definitions_that_named_the_wrong_item() {
+    let other = UsesLocal { other: elsewhere::Other::new(4) };
+    let text = json::to_string(&other).unwrap();
+    assert_eq!(text, r#"{"other":{"a":4}}"#);
+    assert_eq!(json::from_str::<UsesLocal>(&text).unwrap(), other);
+    assert_eq!(other.other.a(), 4);
+
+    assert_eq!(json::from_str::<SkippedNewtype>("null").unwrap(), SkippedNewtype(NotDe));
+    assert_eq!(json::from_str::<SkippedNewtype>("[]").unwrap(), SkippedNewtype(NotDe));
+    assert_eq!(json::from_str::<SkippedGeneric<String>>("[]").unwrap(), SkippedGeneric(String::new()));
+
+    round_trip(&Sized { a: [1, 2], b: [3, 4, 5] }, r#"{"a":[1,2],"b":[3,4,5]}"#);
+    round_trip(&SizedEnum::A([1, 2]), r#"{"A":[1,2]}"#);
+    round_trip(&SizedEnum::B { b: [3, 4, 5] }, r#"{"B":{"b":[3,4,5]}}"#);
+    round_trip(&Marker::<3>, "null");
+    round_trip(&Node { value: Wrapped(1) }, r#"{"value":1}"#);
+
+    assert_eq!(json::from_str::<Checked>("5").unwrap(), Checked(5));
+    assert_eq!(json::from_str::<Checked>("0").unwrap_err().0, "zero");
+
+    round_trip(&Tagged::A(1), r#"{"t":"A","c":1}"#);
+    // Entries other than tag and content are read and passed over.
+    assert_eq!(json::from_str::<Tagged>(r#"{"x":[1,{"y":2}],"t":"B"}"#).unwrap(), Tagged::B);
+}
+
+#[derive(Serialize, Deserialize, PartialEq, Debug)]
+struct Wrapped(u8);
+
+impl PartialEq<Node<Wrapped>> for Wrapped {
+    fn eq(&self, other: &Node<Wrapped>) -> bool {
+        self == &other.value
+    }
 }

@@ -43,12 +43,12 @@ const _: () = {
         }
     }
     #[automatically_derived]
-    impl<'de, T> _vakto::Deserialize<'de> for T<T> {
+    impl<'de, T> _vakto::Deserialize<'de> for Tr<T> {
         fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
         where
             __D: _vakto::Deserializer<'de>,
         {
-            _vakto::export::Result::map(f(__deserializer), |__transparent| T {
+            _vakto::export::Result::map(f(__deserializer), |__transparent| Tr {
                 value: __transparent,
                 marker: _vakto::export::PhantomData,
                 skipped: _vakto::export::Default::default()
@@ -106,7 +106,7 @@ const _: () = {
         where
             __D: _vakto::Deserializer<'de>,
         {
-            _vakto::export::Result::and_then(<u8 as _vakto::Deserialize>::deserialize(__deserializer), |v| _vakto::export::TryFrom::try_from(v).map_err(_vakto::de::Error::custom))
+            _vakto::export::Result::and_then(<u8 as _vakto::Deserialize>::deserialize(__deserializer), |__value| _vakto::export::TryFrom::try_from(__value).map_err(_vakto::de::Error::custom))
         }
     }
 };

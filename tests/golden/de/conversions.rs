@@ -2,7 +2,7 @@
 struct W(u8);
 // ---
 #[vakto(transparent)]
-struct T<T> {
+struct Tr<T> {
     #[vakto(deserialize_with = "f")]
     value: T,
     marker: std::marker::PhantomData<T>,

@@ -121,8 +121,8 @@ const _: () = {
                     _vakto::export::Ok(S { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "S", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "S", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<S>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -252,8 +252,8 @@ const _: () = {
                     _vakto::export::Ok(B { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "B", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "B", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<B<'a> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -404,8 +404,8 @@ const _: () = {
                     _vakto::export::Ok(Two { x: __field0, y: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["x", "y"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Two", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["x", "y"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Two", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Two<'a, 'b> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -642,8 +642,8 @@ const _: () = {
                     _vakto::export::Ok(St { a: __field0, b: __field1, c: __field2 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "St", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "St", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<St<'de, T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -781,8 +781,8 @@ const _: () = {
                     _vakto::export::Ok(C { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "C", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "C", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<C<T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -924,8 +924,8 @@ const _: () = {
                     _vakto::export::Ok(Other { a: __field0 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Local", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Local", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Other<T> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -952,8 +952,8 @@ const _: () = {
     #[automatically_derived]
     impl<'de, T, U> _vakto::Deserialize<'de> for Bound<T, U>
     where
-        U: Copy,
-        T: Clone
+        U: Copy + vakto::Deserialize<'de> ,
+        T: Clone + vakto::Deserialize<'de>
     {
         fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
         where
@@ -1017,16 +1017,16 @@ const _: () = {
             }
             struct __Visitor<'de, T, U>
             where
-                U: Copy,
-                T: Clone
+                U: Copy + vakto::Deserialize<'de> ,
+                T: Clone + vakto::Deserialize<'de>
             {
                 marker: _vakto::export::PhantomData<Bound<T, U> >,
                 lifetime: _vakto::export::PhantomData<& 'de()>,
             }
             impl<'de, T, U> _vakto::de::Visitor<'de> for __Visitor<'de, T, U>
             where
-                U: Copy,
-                T: Clone
+                U: Copy + vakto::Deserialize<'de> ,
+                T: Clone + vakto::Deserialize<'de>
             {
                 type Value = Bound<T, U> ;
                 fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
@@ -1088,8 +1088,8 @@ const _: () = {
                     _vakto::export::Ok(Bound { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Bound", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Bound", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Bound<T, U> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1260,8 +1260,8 @@ const _: () = {
                     _vakto::export::Ok(Defaulted { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Defaulted", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Defaulted", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Defaulted<T, U> >,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1274,3 +1274,227 @@ compile_error! {
 }
 // == line 50
 compile_error! { "cannot deserialize a dynamically sized struct" }
+// == line 55
+#[doc(hidden)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
+const _: () = {
+    #[allow(rust_2018_idioms, clippy::useless_attribute)]
+    extern crate vakto as _vakto;
+    #[allow(unused_macros)]
+    macro_rules! try {
+        ($__expr:expr) => {
+            match $__expr {
+                _vakto::export::Ok(__val) => __val,
+                _vakto::export::Err(__err) => {
+                    return _vakto::export::Err(__err);
+                }
+            }
+        }
+    }
+    #[automatically_derived]
+    impl<'de, T> _vakto::Deserialize<'de> for Node<T>
+    where
+        T: PartialEq<Node<T> >,
+        T: _vakto::Deserialize<'de>
+    {
+        fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+        where
+            __D: _vakto::Deserializer<'de>,
+        {
+            #[allow(non_camel_case_types)]
+            enum __Field {
+                __field0,
+                __field1,
+                __ignore,
+            }
+            struct __FieldVisitor;
+            impl<'de> _vakto::de::Visitor<'de> for __FieldVisitor {
+                type Value = __Field;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "field identifier")
+                }
+                fn visit_u64<__E>(self, __value: u64) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        0u64 => _vakto::export::Ok(__Field::__field0),
+                        1u64 => _vakto::export::Ok(__Field::__field1),
+                        _ => _vakto::export::Err(_vakto::de::Error::invalid_value(_vakto::de::Unexpected::Unsigned(__value), &"field index 0 <= i < 2",)),
+                    }
+                }
+                fn visit_str<__E>(self, __value: &str) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        "value" => _vakto::export::Ok(__Field::__field0),
+                        "next" => _vakto::export::Ok(__Field::__field1),
+                        _ => {
+                            _vakto::export::Ok(__Field::__ignore)
+                        }
+                    }
+                }
+                fn visit_bytes<__E>(self, __value: &[u8]) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        b"value" => _vakto::export::Ok(__Field::__field0),
+                        b"next" => _vakto::export::Ok(__Field::__field1),
+                        _ => {
+                            _vakto::export::Ok(__Field::__ignore)
+                        }
+                    }
+                }
+            }
+            impl<'de> _vakto::Deserialize<'de> for __Field {
+                #[inline]
+                fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+                where
+                    __D: _vakto::Deserializer<'de>,
+                {
+                    _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                }
+            }
+            struct __Visitor<'de, T>
+            where
+                T: PartialEq<Node<T> >,
+                T: _vakto::Deserialize<'de>
+            {
+                marker: _vakto::export::PhantomData<Node<T> >,
+                lifetime: _vakto::export::PhantomData<& 'de()>,
+            }
+            impl<'de, T> _vakto::de::Visitor<'de> for __Visitor<'de, T>
+            where
+                T: PartialEq<Node<T> >,
+                T: _vakto::Deserialize<'de>
+            {
+                type Value = Node<T> ;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "struct Node")
+                }
+                #[inline]
+                fn visit_seq<__A>(self, mut __seq: __A) -> _vakto::export::Result<Self::Value, __A::Error>
+                where
+                    __A: _vakto::de::SeqAccess<'de>,
+                {
+                    let __field0 = match try!(_vakto::de::SeqAccess::next_element::<T>(&mut __seq)) {
+                        _vakto::export::Some(__value) => __value,
+                        _vakto::export::None => {
+                            return _vakto::export::Err(_vakto::de::Error::invalid_length(0usize, &"struct Node with 2 elements"));
+                        }
+                    };
+                    let __field1 = match {
+                        struct __DeserializeWith<'de, T>
+                        where
+                            T: PartialEq<Node<T> >,
+                            T: _vakto::Deserialize<'de>
+                        {
+                            value: Option<Box<Node<T> >>,
+                            phantom: _vakto::export::PhantomData<Node<T> >,
+                            lifetime: _vakto::export::PhantomData<& 'de()>,
+                        }
+                        impl<'de, T> _vakto::Deserialize<'de> for __DeserializeWith<'de, T>
+                        where
+                            T: PartialEq<Node<T> >,
+                            T: _vakto::Deserialize<'de>
+                        {
+                            fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+                            where
+                                __D: _vakto::Deserializer<'de>,
+                            {
+                                _vakto::export::Ok(__DeserializeWith {
+                                    value: try!(no_next(__deserializer)),
+                                    phantom: _vakto::export::PhantomData,
+                                    lifetime: _vakto::export::PhantomData,
+                                })
+                            }
+                        }
+                        _vakto::export::Option::map(try!(_vakto::de::SeqAccess::next_element::<__DeserializeWith<'de, T> >(&mut __seq)), |__wrap| __wrap.value)
+                    }
+                    {
+                        _vakto::export::Some(__value) => __value,
+                        _vakto::export::None => {
+                            return _vakto::export::Err(_vakto::de::Error::invalid_length(1usize, &"struct Node with 2 elements"));
+                        }
+                    };
+                    _vakto::export::Ok(Node { value: __field0, next: __field1 })
+                }
+                #[inline]
+                fn visit_map<__A>(self, mut __map: __A) -> _vakto::export::Result<Self::Value, __A::Error>
+                where
+                    __A: _vakto::de::MapAccess<'de>,
+                {
+                    let mut __field0: _vakto::export::Option<T> = _vakto::export::None;
+                    let mut __field1: _vakto::export::Option<Option<Box<Node<T> >>> = _vakto::export::None;
+                    while let _vakto::export::Some(__key) = try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
+                        match __key {
+                            __Field::__field0 => {
+                                if _vakto::export::Option::is_some(&__field0) {
+                                    return _vakto::export::Err(<__A::Error as _vakto::de::Error>::duplicate_field("value"));
+                                }
+                                __field0 = _vakto::export::Some(try!(_vakto::de::MapAccess::next_value::<T>(&mut __map)));
+                            }
+                            __Field::__field1 => {
+                                if _vakto::export::Option::is_some(&__field1) {
+                                    return _vakto::export::Err(<__A::Error as _vakto::de::Error>::duplicate_field("next"));
+                                }
+                                __field1 = _vakto::export::Some({
+                                    struct __DeserializeWith<'de, T>
+                                    where
+                                        T: PartialEq<Node<T> >,
+                                        T: _vakto::Deserialize<'de>
+                                    {
+                                        value: Option<Box<Node<T> >>,
+                                        phantom: _vakto::export::PhantomData<Node<T> >,
+                                        lifetime: _vakto::export::PhantomData<& 'de()>,
+                                    }
+                                    impl<'de, T> _vakto::Deserialize<'de> for __DeserializeWith<'de, T>
+                                    where
+                                        T: PartialEq<Node<T> >,
+                                        T: _vakto::Deserialize<'de>
+                                    {
+                                        fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+                                        where
+                                            __D: _vakto::Deserializer<'de>,
+                                        {
+                                            _vakto::export::Ok(__DeserializeWith {
+                                                value: try!(no_next(__deserializer)),
+                                                phantom: _vakto::export::PhantomData,
+                                                lifetime: _vakto::export::PhantomData,
+                                            })
+                                        }
+                                    }
+                                    match _vakto::de::MapAccess::next_value::<__DeserializeWith<'de, T> >(&mut __map) {
+                                        _vakto::export::Ok(__wrapper) => __wrapper.value,
+                                        _vakto::export::Err(__err) => {
+                                            return _vakto::export::Err(__err);
+                                        }
+                                    }
+                                });
+                            }
+                            _ => {
+                                let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                            }
+                        }
+                    }
+                    let __field0 = match __field0 {
+                        _vakto::export::Some(__field0) => __field0,
+                        _vakto::export::None => try!(_vakto::private::de::missing_field("value")),
+                    };
+                    let __field1 = match __field1 {
+                        _vakto::export::Some(__field1) => __field1,
+                        _vakto::export::None => return _vakto::export::Err(<__A::Error as _vakto::de::Error>::missing_field("next")),
+                    };
+                    _vakto::export::Ok(Node { value: __field0, next: __field1 })
+                }
+            }
+            const __FIELDS: &'static [&'static str] = &["value", "next"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Node", __FIELDS, __Visitor {
+                marker: _vakto::export::PhantomData::<Node<T> >,
+                lifetime: _vakto::export::PhantomData,
+            })
+        }
+    }
+};

@@ -29,9 +29,9 @@ pub struct Local<T> {
     a: T,
 }
 // ---
-#[vakto(bound = "T: Clone")]
+#[vakto(bound = "T: Clone + vakto::Deserialize<'de>")]
 struct Bound<T, U> {
-    #[vakto(bound = "U: Copy")]
+    #[vakto(bound = "U: Copy + vakto::Deserialize<'de>")]
     a: T,
     b: U,
 }
@@ -50,4 +50,13 @@ struct NoDe<'de> {
 struct Dst {
     a: u8,
     b: [u8],
+}
+// ---
+struct Node<T>
+where
+    T: PartialEq<Self>,
+{
+    value: T,
+    #[vakto(deserialize_with = "no_next")]
+    next: Option<Box<Self>>,
 }

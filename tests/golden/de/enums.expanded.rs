@@ -53,7 +53,7 @@ const _: () = {
                         "B" => _vakto::export::Ok(__Field::__field1),
                         "C" => _vakto::export::Ok(__Field::__field2),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -67,7 +67,7 @@ const _: () = {
                         b"C" => _vakto::export::Ok(__Field::__field2),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -201,8 +201,8 @@ const _: () = {
                                     _vakto::export::Ok(E::C { x: __field0 })
                                 }
                             }
-                            const FIELDS: &'static [&'static str] = &["x"];
-                            _vakto::de::VariantAccess::struct_variant(__variant, FIELDS, __Visitor {
+                            const __FIELDS: &'static [&'static str] = &["x"];
+                            _vakto::de::VariantAccess::struct_variant(__variant, __FIELDS, __Visitor {
                                 marker: _vakto::export::PhantomData::<E>,
                                 lifetime: _vakto::export::PhantomData,
                             })
@@ -210,8 +210,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "B", "C"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "E", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["A", "B", "C"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "E", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<E>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -321,8 +321,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "C"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Gaps", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["A", "C"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Gaps", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Gaps>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -374,7 +374,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -385,7 +385,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -415,8 +415,8 @@ const _: () = {
                     _vakto::export::Result::map(_vakto::de::EnumAccess::variant::<__Field>(__data), |(__impossible, _)| match __impossible {})
                 }
             }
-            const VARIANTS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Empty", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Empty", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Empty>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -468,7 +468,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -479,7 +479,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -509,8 +509,8 @@ const _: () = {
                     _vakto::export::Result::map(_vakto::de::EnumAccess::variant::<__Field>(__data), |(__impossible, _)| match __impossible {})
                 }
             }
-            const VARIANTS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "AllSkipped", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "AllSkipped", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<AllSkipped>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -567,7 +567,7 @@ const _: () = {
                         "x" => _vakto::export::Ok(__Field::__field0),
                         "y" => _vakto::export::Ok(__Field::__field0),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -580,7 +580,7 @@ const _: () = {
                         b"y" => _vakto::export::Ok(__Field::__field0),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -615,8 +615,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["x"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Outer", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["x"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Outer", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Renamed>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -680,7 +680,7 @@ const _: () = {
                     match __value {
                         "A" => _vakto::export::Ok(__Field::__field0),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -692,7 +692,7 @@ const _: () = {
                         b"A" => _vakto::export::Ok(__Field::__field0),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -724,8 +724,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Local", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["A"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Local", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<m::Other>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -787,7 +787,7 @@ const _: () = {
                         "Text" => _vakto::export::Ok(__Field::__field0),
                         "Value" => _vakto::export::Ok(__Field::__field1),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -800,7 +800,7 @@ const _: () = {
                         b"Value" => _vakto::export::Ok(__Field::__field1),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -839,8 +839,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["Text", "Value"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Borrowing", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["Text", "Value"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Borrowing", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Borrowing<'a, T> >,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -896,7 +896,7 @@ const _: () = {
                     match __value {
                         "Text" => _vakto::export::Ok(__Field::__field0),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -908,7 +908,7 @@ const _: () = {
                         b"Text" => _vakto::export::Ok(__Field::__field0),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -940,8 +940,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["Text"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Static", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["Text"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Static", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Static>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -1000,7 +1000,7 @@ const _: () = {
                         "A" => _vakto::export::Ok(__Field::__field0),
                         "C" => _vakto::export::Ok(__Field::__field2),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1013,7 +1013,7 @@ const _: () = {
                         b"C" => _vakto::export::Ok(__Field::__field2),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1027,7 +1027,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "C"];
+            const __VARIANTS: &'static [&'static str] = &["A", "C"];
             let __tagged = try!(_vakto::Deserializer::deserialize_any(__deserializer, _vakto::private::de::TaggedContentVisitor::<__Field>::new("type")));
             match __tagged.tag {
                 __Field::__field0 => {
@@ -1131,7 +1131,7 @@ const _: () = {
                             _vakto::export::Ok(Internal::A { x: __field0 })
                         }
                     }
-                    const FIELDS: &'static [&'static str] = &["x"];
+                    const __FIELDS: &'static [&'static str] = &["x"];
                     _vakto::Deserializer::deserialize_any(_vakto::private::de::ContentDeserializer::<__D::Error>::new(__tagged.content), __Visitor {
                         marker: _vakto::export::PhantomData::<Internal>,
                         lifetime: _vakto::export::PhantomData,
@@ -1190,7 +1190,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1201,7 +1201,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1215,7 +1215,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &[];
+            const __VARIANTS: &'static [&'static str] = &[];
             let __tagged = try!(_vakto::Deserializer::deserialize_any(__deserializer, _vakto::private::de::TaggedContentVisitor::<__Field>::new("type")));
             match __tagged.tag {}
         }
@@ -1299,7 +1299,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "Unknown"];
+            const __VARIANTS: &'static [&'static str] = &["A", "Unknown"];
             let __tagged = try!(_vakto::Deserializer::deserialize_any(__deserializer, _vakto::private::de::TaggedContentVisitor::<__Field>::new("type")));
             match __tagged.tag {
                 __Field::__field0 => {
@@ -1403,7 +1403,7 @@ const _: () = {
                             _vakto::export::Ok(InternalOther::A { x: __field0 })
                         }
                     }
-                    const FIELDS: &'static [&'static str] = &["x"];
+                    const __FIELDS: &'static [&'static str] = &["x"];
                     _vakto::Deserializer::deserialize_any(_vakto::private::de::ContentDeserializer::<__D::Error>::new(__tagged.content), __Visitor {
                         marker: _vakto::export::PhantomData::<InternalOther>,
                         lifetime: _vakto::export::PhantomData,
@@ -1540,7 +1540,7 @@ const _: () = {
                         "D" => _vakto::export::Ok(__Field::__field3),
                         "E" => _vakto::export::Ok(__Field::__field4),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1556,7 +1556,7 @@ const _: () = {
                         b"E" => _vakto::export::Ok(__Field::__field4),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1570,7 +1570,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "B", "C", "D", "E"];
+            const __VARIANTS: &'static [&'static str] = &["A", "B", "C", "D", "E"];
             struct __Seed<'de> {
                 field: __Field,
                 marker: _vakto::export::PhantomData<Adjacent>,
@@ -1676,7 +1676,7 @@ const _: () = {
                                     _vakto::export::Ok(Adjacent::C { x: __field0 })
                                 }
                             }
-                            const FIELDS: &'static [&'static str] = &["x"];
+                            const __FIELDS: &'static [&'static str] = &["x"];
                             _vakto::Deserializer::deserialize_any(__deserializer, __Visitor {
                                 marker: _vakto::export::PhantomData::<Adjacent>,
                                 lifetime: _vakto::export::PhantomData,
@@ -1727,7 +1727,7 @@ const _: () = {
                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                             match __k {
                                 _vakto::private::de::TagContentOtherField::Other => {
-                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                     continue;
                                 },
                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -1750,7 +1750,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -1780,7 +1780,7 @@ const _: () = {
                                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                             match __k {
                                                 _vakto::private::de::TagContentOtherField::Other => {
-                                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                                     continue;
                                                 },
                                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -1820,7 +1820,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -1932,7 +1932,7 @@ const _: () = {
                                                     _vakto::export::Ok(Adjacent::C { x: __field0 })
                                                 }
                                             }
-                                            const FIELDS: &'static [&'static str] = &["x"];
+                                            const __FIELDS: &'static [&'static str] = &["x"];
                                             _vakto::Deserializer::deserialize_any(__deserializer, __Visitor {
                                                 marker: _vakto::export::PhantomData::<Adjacent>,
                                                 lifetime: _vakto::export::PhantomData,
@@ -1968,7 +1968,7 @@ const _: () = {
                                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                             match __k {
                                                 _vakto::private::de::TagContentOtherField::Other => {
-                                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                                     continue;
                                                 },
                                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2029,8 +2029,8 @@ const _: () = {
                     }
                 }
             }
-            const FIELDS: &'static [&'static str] = &["t", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Outer", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["t", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Outer", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Adjacent>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -2086,7 +2086,7 @@ const _: () = {
                     match __value {
                         "C" => _vakto::export::Ok(__Field::__field0),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2098,7 +2098,7 @@ const _: () = {
                         b"C" => _vakto::export::Ok(__Field::__field0),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2112,7 +2112,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["C"];
+            const __VARIANTS: &'static [&'static str] = &["C"];
             struct __Seed<'de> {
                 field: __Field,
                 marker: _vakto::export::PhantomData<AdjacentDeny>,
@@ -2152,7 +2152,7 @@ const _: () = {
                                     match __value {
                                         "x" => _vakto::export::Ok(__Field::__field0),
                                         _ => {
-                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                                         }
                                     }
                                 }
@@ -2164,7 +2164,7 @@ const _: () = {
                                         b"x" => _vakto::export::Ok(__Field::__field0),
                                         _ => {
                                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                                         }
                                     }
                                 }
@@ -2210,7 +2210,7 @@ const _: () = {
                                     _vakto::export::Ok(AdjacentDeny::C { x: __field0 })
                                 }
                             }
-                            const FIELDS: &'static [&'static str] = &["x"];
+                            const __FIELDS: &'static [&'static str] = &["x"];
                             _vakto::Deserializer::deserialize_any(__deserializer, __Visitor {
                                 marker: _vakto::export::PhantomData::<AdjacentDeny>,
                                 lifetime: _vakto::export::PhantomData,
@@ -2291,7 +2291,7 @@ const _: () = {
                                                     match __value {
                                                         "x" => _vakto::export::Ok(__Field::__field0),
                                                         _ => {
-                                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                                                         }
                                                     }
                                                 }
@@ -2303,7 +2303,7 @@ const _: () = {
                                                         b"x" => _vakto::export::Ok(__Field::__field0),
                                                         _ => {
                                                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                                                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                                                         }
                                                     }
                                                 }
@@ -2349,7 +2349,7 @@ const _: () = {
                                                     _vakto::export::Ok(AdjacentDeny::C { x: __field0 })
                                                 }
                                             }
-                                            const FIELDS: &'static [&'static str] = &["x"];
+                                            const __FIELDS: &'static [&'static str] = &["x"];
                                             _vakto::Deserializer::deserialize_any(__deserializer, __Visitor {
                                                 marker: _vakto::export::PhantomData::<AdjacentDeny>,
                                                 lifetime: _vakto::export::PhantomData,
@@ -2402,8 +2402,8 @@ const _: () = {
                     }
                 }
             }
-            const FIELDS: &'static [&'static str] = &["t", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentDeny", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["t", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentDeny", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<AdjacentDeny>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -2462,7 +2462,7 @@ const _: () = {
                         "A" => _vakto::export::Ok(__Field::__field0),
                         "B" => _vakto::export::Ok(__Field::__field1),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2475,7 +2475,7 @@ const _: () = {
                         b"B" => _vakto::export::Ok(__Field::__field1),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2489,7 +2489,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["A", "B"];
+            const __VARIANTS: &'static [&'static str] = &["A", "B"];
             struct __Seed<'de> {
                 field: __Field,
                 marker: _vakto::export::PhantomData<AdjacentNewtypes>,
@@ -2528,7 +2528,7 @@ const _: () = {
                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                             match __k {
                                 _vakto::private::de::TagContentOtherField::Other => {
-                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                     continue;
                                 },
                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2551,7 +2551,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -2581,7 +2581,7 @@ const _: () = {
                                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                             match __k {
                                                 _vakto::private::de::TagContentOtherField::Other => {
-                                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                                     continue;
                                                 },
                                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2619,7 +2619,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -2649,7 +2649,7 @@ const _: () = {
                                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                             match __k {
                                                 _vakto::private::de::TagContentOtherField::Other => {
-                                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                                     continue;
                                                 },
                                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2710,8 +2710,8 @@ const _: () = {
                     }
                 }
             }
-            const FIELDS: &'static [&'static str] = &["t", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentNewtypes", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["t", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentNewtypes", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<AdjacentNewtypes>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -2763,7 +2763,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2774,7 +2774,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -2788,7 +2788,7 @@ const _: () = {
                     _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
                 }
             }
-            const VARIANTS: &'static [&'static str] = &[];
+            const __VARIANTS: &'static [&'static str] = &[];
             struct __Seed<'de> {
                 field: __Field,
                 marker: _vakto::export::PhantomData<AdjacentEmpty>,
@@ -2821,7 +2821,7 @@ const _: () = {
                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                             match __k {
                                 _vakto::private::de::TagContentOtherField::Other => {
-                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                     continue;
                                 },
                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2844,7 +2844,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -2874,7 +2874,7 @@ const _: () = {
                                         while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                             match __k {
                                                 _vakto::private::de::TagContentOtherField::Other => {
-                                                    try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                                    let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                                     continue;
                                                 },
                                                 _vakto::private::de::TagContentOtherField::Tag => {
@@ -2909,7 +2909,7 @@ const _: () = {
                                 while let _vakto::export::Some(__k) = try!(_vakto::de::MapAccess::next_key_seed(&mut __map, _vakto::private::de::TagContentOtherFieldVisitor { tag: "t", content: "c", })) {
                                     match __k {
                                         _vakto::private::de::TagContentOtherField::Other => {
-                                            try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                                            let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                                             continue;
                                         },
                                         _vakto::private::de::TagContentOtherField::Tag => {
@@ -2965,8 +2965,8 @@ const _: () = {
                     }
                 }
             }
-            const FIELDS: &'static [&'static str] = &["t", "c"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentEmpty", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["t", "c"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "AdjacentEmpty", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<AdjacentEmpty>,
                 lifetime: _vakto::export::PhantomData,
             },)

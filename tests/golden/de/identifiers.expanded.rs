@@ -21,7 +21,7 @@ const _: () = {
         where
             __D: _vakto::Deserializer<'de>,
         {
-            const FIELDS: &'static [&'static str] = &["first", "second"];
+            const __FIELDS: &'static [&'static str] = &["first", "second"];
             struct __FieldVisitor<'de> {
                 marker: _vakto::export::PhantomData<Field>,
                 lifetime: _vakto::export::PhantomData<& 'de()>,
@@ -50,7 +50,7 @@ const _: () = {
                         "b" => _vakto::export::Ok(Field::Second),
                         "second" => _vakto::export::Ok(Field::Second),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -64,7 +64,7 @@ const _: () = {
                         b"second" => _vakto::export::Ok(Field::Second),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -100,7 +100,7 @@ const _: () = {
         where
             __D: _vakto::Deserializer<'de>,
         {
-            const VARIANTS: &'static [&'static str] = &["A", "B"];
+            const __VARIANTS: &'static [&'static str] = &["A", "B"];
             struct __FieldVisitor<'de> {
                 marker: _vakto::export::PhantomData<Variant>,
                 lifetime: _vakto::export::PhantomData<& 'de()>,
@@ -128,7 +128,7 @@ const _: () = {
                         "A" => _vakto::export::Ok(Variant::A),
                         "B" => _vakto::export::Ok(Variant::B),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -141,7 +141,7 @@ const _: () = {
                         b"B" => _vakto::export::Ok(Variant::B),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }

@@ -178,7 +178,10 @@ const _: () = {
                 where
                     __E: _vakto::Deserializer<'de>,
                 {
-                    let __field0: i32 = try!(<i32 as _vakto::Deserialize>::deserialize(__e));
+                    let __field0: i32 = {
+                        let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e));
+                        _vakto::export::Default::default()
+                    };
                     _vakto::export::Ok(NewtypeSkipped(__field0))
                 }
                 #[inline]
@@ -451,8 +454,8 @@ const _: () = {
                     _vakto::export::Ok(Named { a: __field0, b: _vakto::export::Default::default(), c: __field2 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "see"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "T", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "see"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "T", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Named>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -561,8 +564,8 @@ const _: () = {
                     _vakto::export::Ok(Braces {})
                 }
             }
-            const FIELDS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Braces", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Braces", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Braces>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -617,7 +620,7 @@ const _: () = {
                 {
                     match __value {
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -628,7 +631,7 @@ const _: () = {
                     match __value {
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
                         }
                     }
                 }
@@ -676,8 +679,8 @@ const _: () = {
                     _vakto::export::Ok(Strict { a: __default.a })
                 }
             }
-            const FIELDS: &'static [&'static str] = &[];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "Strict", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &[];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "Strict", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<Strict>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1146,8 +1149,8 @@ const _: () = {
                     _vakto::export::Ok(With { a: __field0, b: __field1 })
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a", "b"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "With", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a", "b"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "With", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<With>,
                 lifetime: _vakto::export::PhantomData,
             })
@@ -1280,9 +1283,258 @@ const _: () = {
                     _vakto::export::Ok(_vakto::export::Into::<R>::into(L { a: __field0 }))
                 }
             }
-            const FIELDS: &'static [&'static str] = &["a"];
-            _vakto::Deserializer::deserialize_struct(__deserializer, "L", FIELDS, __Visitor {
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "L", __FIELDS, __Visitor {
                 marker: _vakto::export::PhantomData::<R>,
+                lifetime: _vakto::export::PhantomData,
+            })
+        }
+    }
+};
+// == line 51
+#[doc(hidden)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
+const _: () = {
+    #[allow(rust_2018_idioms, clippy::useless_attribute)]
+    extern crate vakto as _vakto;
+    #[allow(unused_macros)]
+    macro_rules! try {
+        ($__expr:expr) => {
+            match $__expr {
+                _vakto::export::Ok(__val) => __val,
+                _vakto::export::Err(__err) => {
+                    return _vakto::export::Err(__err);
+                }
+            }
+        }
+    }
+    impl<'de, T> GenericGetter<T>
+    where
+        T: _vakto::Deserialize<'de>
+    {
+        fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<GR<T> , __D::Error>
+        where
+            __D: _vakto::Deserializer<'de>,
+        {
+            match _vakto::export::None::<GenericGetter<T> > {
+                _vakto::export::Some(GenericGetter { a: ref __v0 }) => {}
+                _ => {}
+            }
+            #[allow(non_camel_case_types)]
+            enum __Field {
+                __field0,
+                __ignore,
+            }
+            struct __FieldVisitor;
+            impl<'de> _vakto::de::Visitor<'de> for __FieldVisitor {
+                type Value = __Field;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "field identifier")
+                }
+                fn visit_u64<__E>(self, __value: u64) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        0u64 => _vakto::export::Ok(__Field::__field0),
+                        _ => _vakto::export::Err(_vakto::de::Error::invalid_value(_vakto::de::Unexpected::Unsigned(__value), &"field index 0 <= i < 1",)),
+                    }
+                }
+                fn visit_str<__E>(self, __value: &str) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        "a" => _vakto::export::Ok(__Field::__field0),
+                        _ => {
+                            _vakto::export::Ok(__Field::__ignore)
+                        }
+                    }
+                }
+                fn visit_bytes<__E>(self, __value: &[u8]) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    match __value {
+                        b"a" => _vakto::export::Ok(__Field::__field0),
+                        _ => {
+                            _vakto::export::Ok(__Field::__ignore)
+                        }
+                    }
+                }
+            }
+            impl<'de> _vakto::Deserialize<'de> for __Field {
+                #[inline]
+                fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+                where
+                    __D: _vakto::Deserializer<'de>,
+                {
+                    _vakto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                }
+            }
+            struct __Visitor<'de, T>
+            where
+                T: _vakto::Deserialize<'de>
+            {
+                marker: _vakto::export::PhantomData<GR<T> >,
+                lifetime: _vakto::export::PhantomData<& 'de()>,
+            }
+            impl<'de, T> _vakto::de::Visitor<'de> for __Visitor<'de, T>
+            where
+                T: _vakto::Deserialize<'de>
+            {
+                type Value = GR<T> ;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "struct GR")
+                }
+                #[inline]
+                fn visit_seq<__A>(self, mut __seq: __A) -> _vakto::export::Result<Self::Value, __A::Error>
+                where
+                    __A: _vakto::de::SeqAccess<'de>,
+                {
+                    let __field0 = match try!(_vakto::de::SeqAccess::next_element::<T>(&mut __seq)) {
+                        _vakto::export::Some(__value) => __value,
+                        _vakto::export::None => {
+                            return _vakto::export::Err(_vakto::de::Error::invalid_length(0usize, &"struct GR with 1 element"));
+                        }
+                    };
+                    _vakto::export::Ok(_vakto::export::Into::<GR<T> >::into(GenericGetter { a: __field0 }))
+                }
+                #[inline]
+                fn visit_map<__A>(self, mut __map: __A) -> _vakto::export::Result<Self::Value, __A::Error>
+                where
+                    __A: _vakto::de::MapAccess<'de>,
+                {
+                    let mut __field0: _vakto::export::Option<T> = _vakto::export::None;
+                    while let _vakto::export::Some(__key) = try!(_vakto::de::MapAccess::next_key::<__Field>(&mut __map)) {
+                        match __key {
+                            __Field::__field0 => {
+                                if _vakto::export::Option::is_some(&__field0) {
+                                    return _vakto::export::Err(<__A::Error as _vakto::de::Error>::duplicate_field("a"));
+                                }
+                                __field0 = _vakto::export::Some(try!(_vakto::de::MapAccess::next_value::<T>(&mut __map)));
+                            }
+                            _ => {
+                                let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                            }
+                        }
+                    }
+                    let __field0 = match __field0 {
+                        _vakto::export::Some(__field0) => __field0,
+                        _vakto::export::None => try!(_vakto::private::de::missing_field("a")),
+                    };
+                    _vakto::export::Ok(_vakto::export::Into::<GR<T> >::into(GenericGetter { a: __field0 }))
+                }
+            }
+            const __FIELDS: &'static [&'static str] = &["a"];
+            _vakto::Deserializer::deserialize_struct(__deserializer, "GenericGetter", __FIELDS, __Visitor {
+                marker: _vakto::export::PhantomData::<GR<T> >,
+                lifetime: _vakto::export::PhantomData,
+            })
+        }
+    }
+};
+// == line 57
+#[doc(hidden)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
+const _: () = {
+    #[allow(rust_2018_idioms, clippy::useless_attribute)]
+    extern crate vakto as _vakto;
+    #[allow(unused_macros)]
+    macro_rules! try {
+        ($__expr:expr) => {
+            match $__expr {
+                _vakto::export::Ok(__val) => __val,
+                _vakto::export::Err(__err) => {
+                    return _vakto::export::Err(__err);
+                }
+            }
+        }
+    }
+    #[automatically_derived]
+    impl<'de> _vakto::Deserialize<'de> for SkippedNotDe {
+        fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+        where
+            __D: _vakto::Deserializer<'de>,
+        {
+            struct __Visitor<'de> {
+                marker: _vakto::export::PhantomData<SkippedNotDe>,
+                lifetime: _vakto::export::PhantomData<& 'de()>,
+            }
+            impl<'de> _vakto::de::Visitor<'de> for __Visitor<'de> {
+                type Value = SkippedNotDe;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "tuple struct SkippedNotDe")
+                }
+                #[inline]
+                fn visit_newtype_struct<__E>(self, __e: __E) -> _vakto::export::Result<Self::Value, __E::Error>
+                where
+                    __E: _vakto::Deserializer<'de>,
+                {
+                    let __field0: NotDe = {
+                        let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e));
+                        _vakto::export::Default::default()
+                    };
+                    _vakto::export::Ok(SkippedNotDe(__field0))
+                }
+                #[inline]
+                fn visit_seq<__A>(self, _: __A) -> _vakto::export::Result<Self::Value, __A::Error>
+                where
+                    __A: _vakto::de::SeqAccess<'de>,
+                {
+                    let __field0 = _vakto::export::Default::default();
+                    _vakto::export::Ok(SkippedNotDe(__field0))
+                }
+            }
+            _vakto::Deserializer::deserialize_newtype_struct(__deserializer, "SkippedNotDe", __Visitor {
+                marker: _vakto::export::PhantomData::<SkippedNotDe>,
+                lifetime: _vakto::export::PhantomData,
+            })
+        }
+    }
+};
+// == line 59
+#[doc(hidden)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
+const _: () = {
+    #[allow(rust_2018_idioms, clippy::useless_attribute)]
+    extern crate vakto as _vakto;
+    #[allow(unused_macros)]
+    macro_rules! try {
+        ($__expr:expr) => {
+            match $__expr {
+                _vakto::export::Ok(__val) => __val,
+                _vakto::export::Err(__err) => {
+                    return _vakto::export::Err(__err);
+                }
+            }
+        }
+    }
+    #[automatically_derived]
+    impl<'de, const N: usize> _vakto::Deserialize<'de> for Marker<N> {
+        fn deserialize<__D>(__deserializer: __D) -> _vakto::export::Result<Self, __D::Error>
+        where
+            __D: _vakto::Deserializer<'de>,
+        {
+            struct __Visitor<'de, const N: usize> {
+                marker: _vakto::export::PhantomData<Marker<N> >,
+                lifetime: _vakto::export::PhantomData<& 'de()>,
+            }
+            impl<'de, const N: usize> _vakto::de::Visitor<'de> for __Visitor<'de, N> {
+                type Value = Marker<N> ;
+                fn expecting(&self, __formatter: &mut _vakto::export::Formatter) -> _vakto::export::fmt::Result {
+                    _vakto::export::Formatter::write_str(__formatter, "unit struct Marker")
+                }
+                #[inline]
+                fn visit_unit<__E>(self) -> _vakto::export::Result<Self::Value, __E>
+                where
+                    __E: _vakto::de::Error,
+                {
+                    _vakto::export::Ok(Marker)
+                }
+            }
+            _vakto::Deserializer::deserialize_unit_struct(__deserializer, "Marker", __Visitor {
+                marker: _vakto::export::PhantomData::<Marker<N> >,
                 lifetime: _vakto::export::PhantomData,
             })
         }

@@ -47,3 +47,13 @@ struct L {
     #[vakto(getter = "R::a")]
     a: u8,
 }
+// ---
+#[vakto(remote = "GR")]
+struct GenericGetter<T> {
+    #[vakto(getter = "GR::a")]
+    a: T,
+}
+// ---
+struct SkippedNotDe(#[vakto(skip_deserializing)] NotDe);
+// ---
+struct Marker<const N: usize>;

@@ -71,7 +71,7 @@ const _: () = {
                         "UnitWith" => _vakto::export::Ok(__Field::__field7),
                         "StructWith" => _vakto::export::Ok(__Field::__field8),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -91,7 +91,7 @@ const _: () = {
                         b"StructWith" => _vakto::export::Ok(__Field::__field8),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -283,8 +283,8 @@ const _: () = {
                                     _vakto::export::Ok(External::Struct { a: __field0 })
                                 }
                             }
-                            const FIELDS: &'static [&'static str] = &["a"];
-                            _vakto::de::VariantAccess::struct_variant(__variant, FIELDS, __Visitor {
+                            const __FIELDS: &'static [&'static str] = &["a"];
+                            _vakto::de::VariantAccess::struct_variant(__variant, __FIELDS, __Visitor {
                                 marker: _vakto::export::PhantomData::<External>,
                                 lifetime: _vakto::export::PhantomData,
                             })
@@ -332,8 +332,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["Unit", "Newtype", "NewtypeSkipped", "NewtypeDefaultPath", "NewtypeWith", "Tuple", "Struct", "UnitWith", "StructWith"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "External", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["Unit", "Newtype", "NewtypeSkipped", "NewtypeDefaultPath", "NewtypeWith", "Tuple", "Struct", "UnitWith", "StructWith"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "External", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<External>,
                 lifetime: _vakto::export::PhantomData,
             },)
@@ -516,7 +516,7 @@ const _: () = {
                         _vakto::export::Ok(Untagged::Struct { a: __field0 })
                     }
                 }
-                const FIELDS: &'static [&'static str] = &["a"];
+                const __FIELDS: &'static [&'static str] = &["a"];
                 _vakto::Deserializer::deserialize_any(_vakto::private::de::ContentRefDeserializer::<__D::Error>::new(&__content), __Visitor {
                     marker: _vakto::export::PhantomData::<Untagged>,
                     lifetime: _vakto::export::PhantomData,
@@ -607,7 +607,7 @@ const _: () = {
                         "Flat" => _vakto::export::Ok(__Field::__field1),
                         "Tuple" => _vakto::export::Ok(__Field::__field2),
                         _ => {
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -621,7 +621,7 @@ const _: () = {
                         b"Tuple" => _vakto::export::Ok(__Field::__field2),
                         _ => {
                             let __value = &_vakto::export::from_utf8_lossy(__value);
-                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))
+                            _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))
                         }
                     }
                 }
@@ -1068,8 +1068,8 @@ const _: () = {
                     }
                 }
             }
-            const VARIANTS: &'static [&'static str] = &["Plain", "Flat", "Tuple"];
-            _vakto::Deserializer::deserialize_enum(__deserializer, "Flattened", VARIANTS, __Visitor {
+            const __VARIANTS: &'static [&'static str] = &["Plain", "Flat", "Tuple"];
+            _vakto::Deserializer::deserialize_enum(__deserializer, "Flattened", __VARIANTS, __Visitor {
                 marker: _vakto::export::PhantomData::<Flattened>,
                 lifetime: _vakto::export::PhantomData,
             },)

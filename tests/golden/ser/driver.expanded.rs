@@ -196,14 +196,14 @@ const _: () = {
     #[automatically_derived]
     impl<T, U> _vakto::Serialize for B<T, U>
     where
-        U: Copy,
-        T: Clone
+        U: Copy + vakto::Serialize,
+        T: Clone + vakto::Serialize
     {
         fn serialize<__S>(&self, __serializer: __S) -> _vakto::export::Result<__S::Ok, __S::Error>
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "B", false as usize + 1 + 1));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "B", false as usize + 2));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "u", &self.u));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "t", &self.t));
             _vakto::ser::SerializeStruct::end(__vakto_state)
@@ -212,3 +212,62 @@ const _: () = {
 };
 // == line 44
 compile_error! { "Vakto does not support derive for unions" }
+// == line 48
+#[doc(hidden)]
+#[allow(deprecated, non_upper_case_globals, unused_attributes, unused_qualifications)]
+const _: () = {
+    #[allow(rust_2018_idioms, clippy::useless_attribute)]
+    extern crate vakto as _vakto;
+    #[allow(unused_macros)]
+    macro_rules! try {
+        ($__expr:expr) => {
+            match $__expr {
+                _vakto::export::Ok(__val) => __val,
+                _vakto::export::Err(__err) => {
+                    return _vakto::export::Err(__err);
+                }
+            }
+        }
+    }
+    #[automatically_derived]
+    impl<T> _vakto::Serialize for Node<T>
+    where
+        T: PartialEq<Node<T> >,
+        T: _vakto::Serialize
+    {
+        fn serialize<__S>(&self, __serializer: __S) -> _vakto::export::Result<__S::Ok, __S::Error>
+        where
+            __S: _vakto::Serializer,
+        {
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Node", false as usize + 2));
+            try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "value", &self.value));
+            try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "next", {
+                struct __SerializeWith<'__a, T: '__a>
+                where
+                    T: PartialEq<Node<T> >,
+                    T: _vakto::Serialize
+                {
+                    values: (&'__a Option<Box<Node<T> >>,),
+                    phantom: _vakto::export::PhantomData<Node<T> >,
+                }
+                impl<'__a, T: '__a> _vakto::Serialize for __SerializeWith<'__a, T>
+                where
+                    T: PartialEq<Node<T> >,
+                    T: _vakto::Serialize
+                {
+                    fn serialize<__S>(&self, __s: __S) -> _vakto::export::Result<__S::Ok, __S::Error>
+                    where
+                        __S: _vakto::Serializer,
+                    {
+                        has_next(self.values.0, __s)
+                    }
+                }
+                &__SerializeWith {
+                    values: (&self.next,),
+                    phantom: _vakto::export::PhantomData::<Node<T> >,
+                }
+            }));
+            _vakto::ser::SerializeStruct::end(__vakto_state)
+        }
+    }
+};

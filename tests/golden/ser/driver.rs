@@ -34,13 +34,22 @@ enum V {
     A,
 }
 // ---
-#[vakto(bound = "T: Clone")]
+#[vakto(bound = "T: Clone + vakto::Serialize")]
 struct B<T, U> {
-    #[vakto(bound = "U: Copy")]
+    #[vakto(bound = "U: Copy + vakto::Serialize")]
     u: U,
     t: T,
 }
 // ---
 union U {
     a: u8,
+}
+// ---
+struct Node<T>
+where
+    T: PartialEq<Self>,
+{
+    value: T,
+    #[vakto(serialize_with = "has_next")]
+    next: Option<Box<Self>>,
 }

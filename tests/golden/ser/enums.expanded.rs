@@ -149,7 +149,7 @@ const _: () = {
                 }
                 Internal::Newtype(ref __field0) => _vakto::private::ser::serialize_tagged_newtype(__serializer, "Internal", "Newtype", "t", "renamed", __field0,),
                 Internal::Struct { ref a } => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Internal", 0 + 1 + 1,));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Internal", 1 + 1,));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "t", "Struct",));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", a));
                     _vakto::ser::SerializeStruct::end(__vakto_state)
@@ -239,7 +239,7 @@ const _: () = {
                         {
                             #[allow(unused_variables)]
                             let (__field0, __field1,) = self.data;
-                            let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1));
+                            let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple(__serializer, 2));
                             try!(_vakto::ser::SerializeTuple::serialize_element(&mut __vakto_state, __field0));
                             try!(_vakto::ser::SerializeTuple::serialize_element(&mut __vakto_state, __field1));
                             _vakto::ser::SerializeTuple::end(__vakto_state)
@@ -265,7 +265,7 @@ const _: () = {
                         {
                             #[allow(unused_variables)]
                             let (a,) = self.data;
-                            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "S", 0 + 1,));
+                            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "S", 1,));
                             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", a));
                             _vakto::ser::SerializeStruct::end(__vakto_state)
                         }
@@ -306,7 +306,7 @@ const _: () = {
                 Untagged::Skipped(ref __field0) => _vakto::Serializer::serialize_unit(__serializer),
                 Untagged::Unit => _vakto::Serializer::serialize_unit(__serializer),
                 Untagged::Struct { ref a } => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Untagged", 0 + 1,));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Untagged", 1,));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", a));
                     _vakto::ser::SerializeStruct::end(__vakto_state)
                 }
@@ -340,7 +340,7 @@ const _: () = {
             match *self {
                 RenamedContainer::A => _vakto::export::Err(_vakto::ser::Error::custom("the enum variant RenamedContainer::A cannot be serialized")),
                 RenamedContainer::B { ref a } => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct_variant(__serializer, "Renamed", 1u32, "B", 0 + 1,));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct_variant(__serializer, "Renamed", 1u32, "B", 1,));
                     try!(_vakto::ser::SerializeStructVariant::serialize_field(&mut __vakto_state, "a", a));
                     _vakto::ser::SerializeStructVariant::end(__vakto_state)
                 }

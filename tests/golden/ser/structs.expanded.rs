@@ -21,7 +21,11 @@ const _: () = {
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "P", false as usize + 1 + if is_zero(&self.z) { 0 } else { 1 }));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "P", {
+                let mut __vakto_len = false as usize + 1;
+                __vakto_len += if is_zero(&self.z) { 0 } else { 1 };
+                __vakto_len
+            }));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "x", &self.x));
             if !is_zero(&self.z) {
                 try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "z", &self.z));
@@ -112,7 +116,7 @@ const _: () = {
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(__serializer, "T", 0 + 1 + 1));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(__serializer, "T", 2));
             try!(_vakto::ser::SerializeTupleStruct::serialize_field(&mut __vakto_state, &self.0));
             try!(_vakto::ser::SerializeTupleStruct::serialize_field(&mut __vakto_state, &self.2));
             _vakto::ser::SerializeTupleStruct::end(__vakto_state)
@@ -175,7 +179,7 @@ const _: () = {
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Packed", false as usize + 1 + 1));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Packed", false as usize + 2));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", &{ self.a }));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "b", &{ self.b }));
             _vakto::ser::SerializeStruct::end(__vakto_state)

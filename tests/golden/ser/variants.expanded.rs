@@ -27,7 +27,11 @@ const _: () = {
                     _vakto::ser::SerializeTupleVariant::end(__vakto_state)
                 }
                 Tuples::Three(ref __field0, ref __field1, ref __field2) => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_variant(__serializer, "Tuples", 1u32, "Three", 0 + 1 + if is_zero(__field2) { 0 } else { 1 }));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_variant(__serializer, "Tuples", 1u32, "Three", {
+                        let mut __vakto_len = 1;
+                        __vakto_len += if is_zero(__field2) { 0 } else { 1 };
+                        __vakto_len
+                    }));
                     try!(_vakto::ser::SerializeTupleVariant::serialize_field(&mut __vakto_state, __field0));
                     if !is_zero(__field2) {
                         try!(_vakto::ser::SerializeTupleVariant::serialize_field(&mut __vakto_state, __field2));
@@ -63,7 +67,7 @@ const _: () = {
         {
             match *self {
                 Internal::Two { ref a, ref b } => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Internal", 0 + 1 + 1 + 1,));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Internal", 2 + 1,));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "t", "Two",));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", a));
                     try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "b", b));
@@ -121,7 +125,7 @@ const _: () = {
                         {
                             #[allow(unused_variables)]
                             let (a,) = self.data;
-                            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Struct", 0 + 1,));
+                            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "Struct", 1,));
                             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "a", a));
                             _vakto::ser::SerializeStruct::end(__vakto_state)
                         }
@@ -182,7 +186,7 @@ const _: () = {
         {
             match *self {
                 Untagged::Tuple(ref __field0, ref __field1) => {
-                    let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1));
+                    let mut __vakto_state = try!(_vakto::Serializer::serialize_tuple(__serializer, 2));
                     try!(_vakto::ser::SerializeTuple::serialize_element(&mut __vakto_state, __field0));
                     try!(_vakto::ser::SerializeTuple::serialize_element(&mut __vakto_state, __field1));
                     _vakto::ser::SerializeTuple::end(__vakto_state)

@@ -24,7 +24,7 @@ const _: () = {
         where
             __S: _vakto::Serializer,
         {
-            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "S", false as usize + 1 + 1));
+            let mut __vakto_state = try!(_vakto::Serializer::serialize_struct(__serializer, "S", false as usize + 2));
             try!(_vakto::ser::SerializeStruct::serialize_field(&mut __vakto_state, "x", {
                 struct __SerializeWith<'__a, T: '__a>
                 where
@@ -88,7 +88,7 @@ const _: () = {
                         where
                             __S: _vakto::Serializer,
                         {
-                            f(__s)
+                            ser_unit(__s)
                         }
                     }
                     &__SerializeWith { values: (), phantom: _vakto::export::PhantomData::<E>, }

@@ -5,7 +5,7 @@ struct S<T> {
 }
 // ---
 enum E {
-    #[vakto(serialize_with = "f")]
+    #[vakto(serialize_with = "ser_unit")]
     Unit,
     #[vakto(serialize_with = "f")]
     Tuple(A, B),

@@ -86,7 +86,7 @@ Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok:
     while let _vakto::export::Some(__k) = #read_key {
         match __k {
             _vakto::private::de::TagContentOtherField::Other => {
-                try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
+                let _ = try!(_vakto::de::MapAccess::next_value::<_vakto::de::IgnoredAny>(&mut __map));
                 continue;
             },
             _vakto::private::de::TagContentOtherField::Tag => {
@@ -238,12 +238,12 @@ Fragment deserialize_adjacently_tagged_enum(const Parameters& params, const tok:
     #visitor_struct
     #visitor_impl
 
-    const FIELDS: &'static [&'static str] = &[#tag, #content];
+    const __FIELDS: &'static [&'static str] = &[#tag, #content];
 
     _vakto::Deserializer::deserialize_struct(
         __deserializer,
         #container_name,
-        FIELDS,
+        __FIELDS,
         #visitor_value,
     )
   )", {{"identifier_items", variant_enum.identifier_items},

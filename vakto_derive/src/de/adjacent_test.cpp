@@ -79,7 +79,7 @@ TEST(DeAdjacent, WithoutKeptVariantsNoArmIsNeeded) {
   EXPECT_TRUE(has(text, "_vakto::export::None => _vakto::export::Err(<__A::Error as _vakto::de::Error>::missing_field(\"c\"))"))
       << text;
   EXPECT_TRUE(has(text, "_vakto::export::Formatter::write_str(__formatter, \"adjacently tagged enum E\")")) << text;
-  EXPECT_TRUE(has(text, "__deserializer, \"Outer\", FIELDS,")) << text;
+  EXPECT_TRUE(has(text, "__deserializer, \"Outer\", __FIELDS,")) << text;
 }
 
 }  // namespace

@@ -45,16 +45,39 @@ Fragment deserialize_from(const syn::Type& type_from) {
   )", {{"from_type", type_from}}));
 }
 
+// A closure parameter is a pattern: a plain `v` would match a constant `v`
+// in scope rather than bind.
 Fragment deserialize_try_from(const syn::Type& type_try_from) {
   return Fragment::block(quote::quote(R"(
     _vakto::export::Result::and_then(
         <#try_from_type as _vakto::Deserialize>::deserialize(__deserializer),
-        |v| _vakto::export::TryFrom::try_from(v).map_err(_vakto::de::Error::custom))
+        |__value| _vakto::export::TryFrom::try_from(__value).map_err(_vakto::de::Error::custom))
   )", {{"try_from_type", type_try_from}}));
 }
 
 Fragment deserialize_unit_struct(const Parameters& params, const attr::Container& cattrs) {
   const tok::String expecting = "unit struct " + params.type_name();
+  if (!params.generics.params.empty()) {
+    // Only const parameters can go unused; the visitor needs them to name
+    // the type, so it is the standard one.
+    const tok::TokenStream methods = quote::quote(R"(
+      #expecting_method
+
+      #[inline]
+      fn visit_unit<__E>(self) -> _vakto::export::Result<Self::Value, __E>
+      where
+          __E: _vakto::de::Error,
+      {
+          _vakto::export::Ok(#this)
+      }
+    )", {{"expecting_method", expecting_method(expecting)}, {"this", params.this_}});
+    return Fragment::block(quote::quote(R"(
+      #visitor_struct
+      #visitor_impl
+      _vakto::Deserializer::deserialize_unit_struct(__deserializer, #name, #visitor_value)
+    )", {{"visitor_struct", visitor_struct(params)}, {"visitor_impl", visitor_impl(params, methods)},
+         {"name", container_name(cattrs)}, {"visitor_value", visitor_value(params)}}));
+  }
   return Fragment::block(quote::quote(R"(
     struct __Visitor;
 

@@ -117,7 +117,7 @@ bool needs_deserialize_bound(const attr::Field& field, const attr::Variant* vari
 
 bool requires_default(const attr::Field& field, const attr::Variant*) { return field.default_().is_default(); }
 
-syn::Generics build_generics(const ast::Container& cont, const BorrowedLifetimes& borrowed) {
+static syn::Generics build_generics_as_written(const ast::Container& cont, const BorrowedLifetimes& borrowed) {
   syn::Generics generics = bound::without_defaults(*cont.generics);
   generics = bound::with_where_predicates_from_fields(cont, generics,
                                                       [](const attr::Field& f) { return f.de_bound(); });
@@ -128,6 +128,12 @@ syn::Generics build_generics(const ast::Container& cont, const BorrowedLifetimes
   if (cont.attrs.default_().is_default()) generics = bound::with_self_bound(cont, generics, default_path);
   generics = bound::with_bound(cont, generics, needs_deserialize_bound, deserialize_trait_path(borrowed));
   return bound::with_bound(cont, generics, requires_default, default_path);
+}
+
+syn::Generics build_generics(const ast::Container& cont, const BorrowedLifetimes& borrowed) {
+  // Where the user writes `Self` it names the container; the generated
+  // helper types carry these generics too.
+  return bound::with_self_named(cont, build_generics_as_written(cont, borrowed));
 }
 
 Fragment deserialize_body(const ast::Container& cont, const Parameters& params) {

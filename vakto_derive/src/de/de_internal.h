@@ -104,7 +104,7 @@ bool all_skipped(const tok::Vec<ast::Field>& fields);
 // `#local` with getters (the body builds the local type), else `#this`;
 // followed by `::#variant` for a variant.
 tok::TokenStream construct_path(const Parameters& params, const tok::Opt<tok::Ident>& variant_ident);
-// `_vakto::export::Into::<#this>::into(#value)` with getters, else `#value`.
+// `_vakto::export::Into::<#this #ty_generics>::into(#value)` with getters, else `#value`.
 tok::TokenStream into_target(const Parameters& params, tok::TokenStream value);
 // `let __default: Self::Value = ...;` by the container default, or nothing.
 tok::TokenStream let_container_default(const attr::Container& cattrs);
@@ -126,8 +126,9 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
 Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& params,
                          const tok::Vec<ast::Field>& fields, bool is_struct, const attr::Container& cattrs,
                          const tok::String& expecting);
+// A skipped field passes over the value and takes its default.
 tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, const Parameters& params,
-                                            const ast::Field& field);
+                                            const ast::Field& field, const attr::Container& cattrs);
 
 // -------------------------------------------------------- struct visitors
 
@@ -143,7 +144,7 @@ struct IdentifierEntry {
 
 struct StructVisitorParts {
   Fragment field_identifier;
-  tok::Opt<Fragment> fields_const;  // `const FIELDS`, struct form only
+  tok::Opt<Fragment> fields_const;  // `const __FIELDS`, struct form only
   Fragment visit_map_body;
 };
 
@@ -203,7 +204,7 @@ Fragment deserialize_enum(const Parameters& params, const tok::Vec<ast::Variant>
 // What the tagged representations share: the names the variant identifier
 // accepts, and the identifier itself, ready to print as statements.
 struct VariantEnum {
-  tok::TokenStream variants_const;    // `const VARIANTS`
+  tok::TokenStream variants_const;    // `const __VARIANTS`
   fragment::Stmts identifier_items;  // the variant identifier `__Field`
 };
 VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, const attr::Container& cattrs);

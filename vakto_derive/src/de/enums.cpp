@@ -33,7 +33,7 @@ VariantEnum prepare_enum_variant_enum(const tok::Vec<ast::Variant>& variants, co
     entries.push_back(IdentifierEntry{name, field_i(i), variant.attrs.aliases()});
   }
   return VariantEnum{
-      quote::quote("const VARIANTS: &'static [&'static str] = &[#(#names),*];", {{"names", names}}),
+      quote::quote("const __VARIANTS: &'static [&'static str] = &[#(#names),*];", {{"names", names}}),
       Stmts(deserialize_generated_identifier(entries, cattrs, true, other_idx)),
   };
 }
@@ -78,7 +78,7 @@ Fragment deserialize_externally_tagged_enum(const Parameters& params, const tok:
     #visitor_struct
     #visitor_impl
     #variants_const
-    _vakto::Deserializer::deserialize_enum(__deserializer, #container_name, VARIANTS, #visitor_value,)
+    _vakto::Deserializer::deserialize_enum(__deserializer, #container_name, __VARIANTS, #visitor_value,)
   )", {{"identifier_items", variant_enum.identifier_items},
        {"visitor_struct", visitor_struct(params)},
        {"visitor_impl", visitor_impl(params, methods)},

@@ -22,7 +22,7 @@ TEST(DeEnums, DispatchesByRepresentation) {
   const Case cases[] = {
       {"", "_vakto::Deserializer::deserialize_enum"},
       {"#[vakto(tag = \"t\")]", "_vakto::private::de::TaggedContentVisitor::<__Field>::new(\"t\")"},
-      {"#[vakto(tag = \"t\", content = \"c\")]", "const FIELDS: &'static [&'static str] = &[\"t\", \"c\"];"},
+      {"#[vakto(tag = \"t\", content = \"c\")]", "const __FIELDS: &'static [&'static str] = &[\"t\", \"c\"];"},
       {"#[vakto(untagged)]", "let __content = try!(<_vakto::private::de::Content as _vakto::Deserialize>::deserialize(__deserializer));"},
   };
   for (const Case& c : cases) {
@@ -36,7 +36,7 @@ TEST(DeEnums, DispatchesByRepresentation) {
 TEST(DeEnums, KeptVariantsKeepTheirDeclarationNumbers) {
   auto m = spanned("enum E { A(u8), #[vakto(skip)] B, #[vakto(rename = \"x\", alias = \"y\", other)] C }");
   const VariantEnum ve = prepare_enum_variant_enum(m->data.variants, m->attrs);
-  EXPECT_EQ(testing::str(ve.variants_const), code("const VARIANTS: &'static [&'static str] = &[\"A\", \"x\"];"));
+  EXPECT_EQ(testing::str(ve.variants_const), code("const __VARIANTS: &'static [&'static str] = &[\"A\", \"x\"];"));
   const tok::String ident = testing::str(ve.identifier_items);
   EXPECT_TRUE(has(ident, "enum __Field { __field0, __field2, }")) << ident;
   EXPECT_TRUE(has(ident, "\"y\" => _vakto::export::Ok(__Field::__field2),")) << ident;
@@ -53,7 +53,7 @@ TEST(DeEnums, WithoutVariantsOnlyTheAccessErrorCanComeBack) {
   for (const char* src : {"enum E {}", "enum E { #[vakto(skip_deserializing)] A(u8) }"}) {
     auto m = spanned(src);
     const tok::String text = body_of(m);
-    EXPECT_TRUE(has(text, "const VARIANTS: &'static [&'static str] = &[];")) << src;
+    EXPECT_TRUE(has(text, "const __VARIANTS: &'static [&'static str] = &[];")) << src;
     EXPECT_TRUE(has(text, "{ _vakto::export::Result::map(_vakto::de::EnumAccess::variant::<__Field>(__data), "
                           "|(__impossible, _)| match __impossible {}) }"))
         << text;
@@ -65,7 +65,7 @@ TEST(DeEnums, WithoutVariantsOnlyTheAccessErrorCanComeBack) {
 TEST(DeEnums, NamesOfTheContainer) {
   const tok::String renamed = body_of(spanned("#[vakto(rename = \"Outer\")] enum E { A }"));
   EXPECT_TRUE(has(renamed, "_vakto::export::Formatter::write_str(__formatter, \"enum E\")")) << renamed;
-  EXPECT_TRUE(has(renamed, "__deserializer, \"Outer\", VARIANTS,")) << renamed;
+  EXPECT_TRUE(has(renamed, "__deserializer, \"Outer\", __VARIANTS,")) << renamed;
   const tok::String remote = body_of(spanned("#[vakto(remote = \"m::Other\")] enum E { A }"));
   EXPECT_TRUE(has(remote, "_vakto::export::Formatter::write_str(__formatter, \"enum Other\")")) << remote;
   EXPECT_TRUE(has(remote, "_vakto::export::Ok(m::Other::A)")) << remote;

@@ -58,9 +58,9 @@ Fragment deserialize_identifier(const tok::TokenStream& this_, const tok::Vec<Id
   if (fallthrough) {
     fallthrough_arm = *fallthrough;
   } else if (is_variant) {
-    fallthrough_arm = quote::quote("_vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS))");
+    fallthrough_arm = quote::quote("_vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS))");
   } else {
-    fallthrough_arm = quote::quote("_vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))");
+    fallthrough_arm = quote::quote("_vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))");
   }
   const tok::TokenStream bytes_to_str =
       !fallthrough && !collect_other_fields
@@ -220,7 +220,7 @@ Fragment deserialize_custom_identifier(const Parameters& params, const tok::Vec<
   tok::TokenStream names_const;
   if (!fallthrough) {
     names_const = quote::quote("const #konst: &'static [&'static str] = &[#(#names),*];",
-                               {{"konst", quote::ident(is_variant ? "VARIANTS" : "FIELDS")}, {"names", names}});
+                               {{"konst", quote::ident(is_variant ? "__VARIANTS" : "__FIELDS")}, {"names", names}});
   }
 
   const Fragment methods = deserialize_identifier(this_, entries, is_variant, fallthrough, false);

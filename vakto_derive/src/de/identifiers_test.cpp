@@ -35,7 +35,7 @@ TEST(DeIdentifiers, NamesComeFromTheAliasesAndPositionsFromTheEntries) {
       "n" => _vakto::export::Ok(__Field::__field0),
       "c" => _vakto::export::Ok(__Field::__field2),
       "a" => _vakto::export::Ok(__Field::__field3),
-      _ => { _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS)) }
+      _ => { _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS)) }
   })")), tok::String::npos) << text;
   // Bytes are reported as text.
   EXPECT_NE(text.find(code(R"(b"n" => _vakto::export::Ok(__Field::__field0),
@@ -43,7 +43,7 @@ TEST(DeIdentifiers, NamesComeFromTheAliasesAndPositionsFromTheEntries) {
       b"a" => _vakto::export::Ok(__Field::__field3),
       _ => {
           let __value = &_vakto::export::from_utf8_lossy(__value);
-          _vakto::export::Err(_vakto::de::Error::unknown_field(__value, FIELDS))
+          _vakto::export::Err(_vakto::de::Error::unknown_field(__value, __FIELDS))
       })")), tok::String::npos) << text;
 }
 
@@ -54,7 +54,7 @@ TEST(DeIdentifiers, WithoutEntriesOnlyTheFallbackArmsRemain) {
           _vakto::de::Unexpected::Unsigned(__value), &"variant index 0 <= i < 0",)),
   })")), tok::String::npos) << text;
   EXPECT_NE(text.find(code(R"(match __value {
-      _ => { _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, VARIANTS)) }
+      _ => { _vakto::export::Err(_vakto::de::Error::unknown_variant(__value, __VARIANTS)) }
   })")), tok::String::npos) << text;
   EXPECT_NE(text.find(code("\"variant identifier\"")), tok::String::npos);
 }
@@ -106,7 +106,7 @@ TEST(DeIdentifiers, CustomIdentifiersOnlyForIdentifierEnums) {
   auto f = spanned("#[vakto(field_identifier)] enum F { A, #[vakto(skip_deserializing)] B, C(String) }");
   const tok::String text = testing::str(deserialize_custom_identifier(*f.params, f->data.variants, f->attrs));
   // The newtype takes unknown names: no constant, no position for it.
-  EXPECT_EQ(text.find("FIELDS"), tok::String::npos);
+  EXPECT_EQ(text.find("__FIELDS"), tok::String::npos);
   EXPECT_NE(text.find(code("\"B\" => _vakto::export::Ok(F::B),")), tok::String::npos) << text;
   EXPECT_NE(text.find(code("\"field index 0 <= i < 2\"")), tok::String::npos);
   EXPECT_NE(text.find(code("_vakto::Deserialize::deserialize(_vakto::private::de::IdentifierDeserializer::from(__value))")

@@ -35,11 +35,12 @@ Fragment deserialize_struct(const tok::Opt<tok::Ident>& variant_ident, const Par
   } else if (variant_ident && flatten) {
     dispatch = quote::quote("_vakto::de::VariantAccess::newtype_variant_seed(__variant, #value)", {{"value", value}});
   } else if (variant_ident) {
-    dispatch = quote::quote("_vakto::de::VariantAccess::struct_variant(__variant, FIELDS, #value)", {{"value", value}});
+    dispatch =
+        quote::quote("_vakto::de::VariantAccess::struct_variant(__variant, __FIELDS, #value)", {{"value", value}});
   } else if (flatten) {
     dispatch = quote::quote("_vakto::Deserializer::deserialize_map(__deserializer, #value)", {{"value", value}});
   } else {
-    dispatch = quote::quote("_vakto::Deserializer::deserialize_struct(__deserializer, #name, FIELDS, #value)",
+    dispatch = quote::quote("_vakto::Deserializer::deserialize_struct(__deserializer, #name, __FIELDS, #value)",
                             {{"name", container_name(cattrs)}, {"value", value}});
   }
 
@@ -100,7 +101,7 @@ StructVisitorParts deserialize_struct_as_struct_visitor(const tok::TokenStream& 
     names.push_back(quote::lit_str(entries.back().name));
   }
   Fragment fields_const =
-      Fragment::block(quote::quote("const FIELDS: &'static [&'static str] = &[#(#names),*];", {{"names", names}}));
+      Fragment::block(quote::quote("const __FIELDS: &'static [&'static str] = &[#(#names),*];", {{"names", names}}));
   return StructVisitorParts{deserialize_generated_identifier(entries, cattrs, false, tok::none),
                             std::move(fields_const), deserialize_map(struct_path, params, fields, cattrs)};
 }

@@ -20,7 +20,7 @@ bool has(const tok::String& text, tok::Str snippet) { return text.find(code(snip
 TEST(DeTagged, InternallyTaggedMatchesTheTagAndReadsTheRest) {
   auto m = spanned("#[vakto(tag = \"type\")] enum E { A { x: i32 }, #[vakto(skip)] B, C }");
   const tok::String text = internal_body(m);
-  EXPECT_TRUE(has(text, "const VARIANTS: &'static [&'static str] = &[\"A\", \"C\"]; "
+  EXPECT_TRUE(has(text, "const __VARIANTS: &'static [&'static str] = &[\"A\", \"C\"]; "
                         "let __tagged = try!(_vakto::Deserializer::deserialize_any(__deserializer, "
                         "_vakto::private::de::TaggedContentVisitor::<__Field>::new(\"type\")));"))
       << text;

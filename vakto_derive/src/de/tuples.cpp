@@ -77,7 +77,10 @@ tok::TokenStream construct_path(const Parameters& params, const tok::Opt<tok::Id
 
 tok::TokenStream into_target(const Parameters& params, tok::TokenStream value) {
   if (!params.has_getter) return value;
-  return quote::quote("_vakto::export::Into::<#this>::into(#value)", {{"this", params.this_}, {"value", value}});
+  // The remote type takes the local type's generic arguments, which
+  // inference cannot supply to a turbofish.
+  return quote::quote("_vakto::export::Into::<#this #ty_generics>::into(#value)",
+                      {{"this", params.this_}, {"ty_generics", params.generics.type_generics()}, {"value", value}});
 }
 
 tok::TokenStream let_container_default(const attr::Container& cattrs) {
@@ -102,7 +105,8 @@ Fragment deserialize_tuple(const tok::Opt<tok::Ident>& variant_ident, const Para
   const tok::Literal n = quote::lit_usize(fields.size());
 
   tok::TokenStream methods = expecting_method(expecting);
-  if (!variant_ident && fields.size() == 1) methods.append(deserialize_newtype_struct(type_path, params, fields.front()));
+  if (!variant_ident && fields.size() == 1)
+    methods.append(deserialize_newtype_struct(type_path, params, fields.front(), cattrs));
   const Fragment seq_body = deserialize_seq(type_path, params, fields, false, cattrs, expecting);
   methods.append(visit_seq_method(params, fields, seq_body));
 
@@ -198,9 +202,16 @@ Fragment deserialize_seq(const tok::TokenStream& type_path, const Parameters& pa
 }
 
 tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, const Parameters& params,
-                                            const ast::Field& field) {
-  tok::TokenStream value;
-  if (const syn::ExprPath* with = field.attrs.deserialize_with()) {
+                                            const ast::Field& field, const attr::Container& cattrs) {
+  tok::TokenStream value, let_default;
+  if (field.attrs.skip_deserializing()) {
+    // The field's type need not be Deserialize: the value is passed over
+    // and the field takes what it takes when missing.
+    value = quote::quote(
+        "{ let _ = try!(<_vakto::de::IgnoredAny as _vakto::Deserialize>::deserialize(__e)); #missing }",
+        {{"missing", fragment::Expr{expr_is_missing(field, cattrs)}}});
+    let_default = let_container_default(cattrs);
+  } else if (const syn::ExprPath* with = field.attrs.deserialize_with()) {
     value = quote::quote("try!(#path(__e))", {{"path", *with}});
   } else {
     const tok::TokenStream deserialize = quote::quote_spanned(
@@ -214,11 +225,12 @@ tok::TokenStream deserialize_newtype_struct(const tok::TokenStream& type_path, c
     where
         __E: _vakto::Deserializer<#delife>,
     {
+        #let_default
         let __field0: #field_ty = #value;
         _vakto::export::Ok(#result)
     }
-  )", {{"delife", params.borrowed.de_lifetime()}, {"field_ty", field_type(params, field)}, {"value", value},
-       {"result", result}});
+  )", {{"delife", params.borrowed.de_lifetime()}, {"let_default", let_default},
+       {"field_ty", field_type(params, field)}, {"value", value}, {"result", result}});
 }
 
 }  // namespace vakto_derive::de

@@ -59,7 +59,7 @@ bool needs_newtype_serialize_bound(const attr::Field& field, const attr::Variant
 }
 }  // namespace
 
-syn::Generics build_generics(const ast::Container& cont) {
+static syn::Generics build_generics_as_written(const ast::Container& cont) {
   syn::Generics generics = bound::without_defaults(*cont.generics);
   generics = bound::with_where_predicates_from_fields(cont, generics,
                                                       [](const attr::Field& f) { return f.ser_bound(); });
@@ -70,6 +70,12 @@ syn::Generics build_generics(const ast::Container& cont) {
                                   !cont.attrs.transparent() && !cont.attrs.type_into();
   return bound::with_bound(cont, generics, serializes_newtype ? needs_newtype_serialize_bound : needs_serialize_bound,
                            framework_serialize_path());
+}
+
+syn::Generics build_generics(const ast::Container& cont) {
+  // Where the user writes `Self` it names the container; the generated
+  // helper types carry these generics too.
+  return bound::with_self_named(cont, build_generics_as_written(cont));
 }
 
 const ast::Field& newtype_field(const ast::Variant& variant) {

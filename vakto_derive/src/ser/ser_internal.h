@@ -48,6 +48,13 @@ tok::Literal container_name(const attr::Container& cattrs);
 // Whether any of the fields is serialized at all.
 bool any_serialized(const tok::Vec<ast::Field>& fields);
 
+// The length announced for a compound: `#base + N`, N counting the fields
+// always written, or the bare `#base` or `N`; each conditional term adds to
+// it in a statement of its own, as a chain of one `+` per field nests too
+// deep for the compiler with thousands of fields.
+tok::TokenStream length_expr(const tok::TokenStream& base, size_t always,
+                             const tok::Vec<tok::TokenStream>& conditional);
+
 // ---------------------------------------------------------------- structs
 
 enum class StructTrait { SerializeMap, SerializeStruct, SerializeStructVariant };

@@ -75,23 +75,39 @@ tok::Literal container_name(const attr::Container& cattrs) {
 
 namespace {
 
-// `+ 1` per serialized field, or `+ if skip(field) { 0 } else { 1 }`.
-tok::Vec<tok::TokenStream> length_terms(const Parameters& params, const tok::Vec<ast::Field>& fields) {
-  tok::Vec<tok::TokenStream> terms;
+// `#base + N` with `if skip(field) { 0 } else { 1 }` for each conditional field.
+tok::TokenStream length(const Parameters& params, const tok::Vec<ast::Field>& fields, const tok::TokenStream& base) {
+  size_t always = 0;
+  tok::Vec<tok::TokenStream> conditional;
   for (const ast::Field& field : fields) {
     if (field.attrs.skip_serializing()) continue;
     if (const syn::ExprPath* skip_if = field.attrs.skip_serializing_if()) {
       tok::TokenStream field_expr = get_member(params, field, field.member);
-      terms.push_back(quote::quote("if #skip_if(#field_expr) { 0 } else { 1 }",
-                                   {{"skip_if", *skip_if}, {"field_expr", field_expr}}));
+      conditional.push_back(quote::quote("if #skip_if(#field_expr) { 0 } else { 1 }",
+                                         {{"skip_if", *skip_if}, {"field_expr", field_expr}}));
     } else {
-      terms.push_back(tok::to_token_stream(quote::lit_unsuffixed(1)));
+      ++always;
     }
   }
-  return terms;
+  return length_expr(base, always, conditional);
 }
 
 }  // namespace
+
+tok::TokenStream length_expr(const tok::TokenStream& base, size_t always,
+                             const tok::Vec<tok::TokenStream>& conditional) {
+  tok::TokenStream start;
+  if (base.empty()) {
+    start = tok::to_token_stream(quote::lit_unsuffixed(always));
+  } else if (always == 0) {
+    start = base;
+  } else {
+    start = quote::quote("#base + #always", {{"base", base}, {"always", quote::lit_unsuffixed(always)}});
+  }
+  if (conditional.empty()) return start;
+  return quote::quote("{ let mut __vakto_len = #start; #(__vakto_len += #conditional;)* __vakto_len }",
+                      {{"start", start}, {"conditional", conditional}});
+}
 
 tok::Vec<tok::TokenStream> serialize_tuple_struct_visitor(const tok::Vec<ast::Field>& fields,
                                                              const Parameters& params, bool is_enum,
@@ -208,13 +224,13 @@ Fragment serialize_tuple_struct(const Parameters& params, const tok::Vec<ast::Fi
   tok::Vec<tok::TokenStream> stmts =
       serialize_tuple_struct_visitor(fields, params, false, TupleTrait::SerializeTupleStruct);
   tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields));
-  tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
+  const tok::TokenStream len = length(params, fields, {});
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_tuple_struct(
-        __serializer, #container_name, 0 #(+ #terms)*));
+        __serializer, #container_name, #len));
     #(#stmts)*
     _vakto::ser::SerializeTupleStruct::end(__vakto_state)
-  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"terms", terms}, {"stmts", stmts}}));
+  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"len", len}, {"stmts", stmts}}));
 }
 
 Fragment serialize_struct(const Parameters& params, const tok::Vec<ast::Field>& fields,
@@ -240,15 +256,15 @@ Fragment serialize_struct_as_struct(const Parameters& params, const tok::Vec<ast
   tok::TokenStream tag_field = serialize_struct_tag_field(cattrs, StructTrait::SerializeStruct);
   tok::Ident tag_flag = quote::ident(tag_field.empty() ? "false" : "true");
   tok::Opt<tok::Ident> let_mut = mut_if(any_serialized(fields) || !tag_field.empty());
-  tok::Vec<tok::TokenStream> terms = length_terms(params, fields);
+  const tok::TokenStream len = length(params, fields, quote::quote("#tag_flag as usize", {{"tag_flag", tag_flag}}));
   return Fragment::block(quote::quote(R"(
     let #let_mut __vakto_state = try!(_vakto::Serializer::serialize_struct(
-        __serializer, #container_name, #tag_flag as usize #(+ #terms)*));
+        __serializer, #container_name, #len));
     #tag_field
     #(#stmts)*
     _vakto::ser::SerializeStruct::end(__vakto_state)
-  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"tag_flag", tag_flag},
-       {"terms", terms}, {"tag_field", tag_field}, {"stmts", stmts}}));
+  )", {{"let_mut", let_mut}, {"container_name", container_name(cattrs)}, {"len", len},
+       {"tag_field", tag_field}, {"stmts", stmts}}));
 }
 
 Fragment serialize_struct_as_map(const Parameters& params, const tok::Vec<ast::Field>& fields,

@@ -106,7 +106,9 @@ TEST(SerStructs, ConditionalFieldsCountAndGuardWithTheUnwrappedValue) {
       #[vakto(skip_serializing)] u8,
   );)");
   tok::String text = testing::str(body_of(m));
-  EXPECT_NE(text.find(code("__serializer, \"S\", 0 + if z(&self.0) { 0 } else { 1 }")), tok::String::npos) << text;
+  EXPECT_NE(text.find(code("__serializer, \"S\", { let mut __vakto_len = 0; "
+                           "__vakto_len += if z(&self.0) { 0 } else { 1 }; __vakto_len }")),
+            tok::String::npos) << text;
   EXPECT_NE(text.find(code("if !z(&self.0)")), tok::String::npos) << text;
   EXPECT_NE(text.find(code("w(self.values.0, __s)")), tok::String::npos) << text;
   EXPECT_EQ(text.find(code("self.1")), tok::String::npos) << text;

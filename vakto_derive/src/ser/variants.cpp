@@ -8,23 +8,25 @@ namespace vakto_derive::ser {
 
 namespace {
 
-// `0 + 1 + if skip(binding) { 0 } else { 1 } ...` over the fields the arm
-// bound: `__field{i}` in a tuple variant, the field's name in a struct one.
+// `N` and `if skip(binding) { 0 } else { 1 }` for each conditional field,
+// over the fields the arm bound: `__field{i}` in a tuple variant, the
+// field's name in a struct one.
 tok::TokenStream variant_len(const tok::Vec<ast::Field>& fields, bool is_struct) {
-  tok::Vec<tok::TokenStream> terms;
+  size_t always = 0;
+  tok::Vec<tok::TokenStream> conditional;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ast::Field& field = fields[i];
     if (field.attrs.skip_serializing()) continue;
     if (const syn::ExprPath* skip_path = field.attrs.skip_serializing_if()) {
       tok::TokenStream binding = is_struct ? tok::to_token_stream(field.member)
                                            : tok::to_token_stream(quote::ident("__field", i));
-      terms.push_back(quote::quote("if #skip_path(#binding) { 0 } else { 1 }",
-                                   {{"skip_path", *skip_path}, {"binding", binding}}));
+      conditional.push_back(quote::quote("if #skip_path(#binding) { 0 } else { 1 }",
+                                         {{"skip_path", *skip_path}, {"binding", binding}}));
     } else {
-      terms.push_back(tok::to_token_stream(quote::lit_unsuffixed(1)));
+      ++always;
     }
   }
-  return quote::quote("0 #(+ #terms)*", {{"terms", terms}});
+  return length_expr({}, always, conditional);
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ TEST(SerVariants, LengthCountsSerializedFieldsByTheirBindings) {
       {"V(#[vakto(skip_serializing)] u8, #[vakto(skip_serializing)] u8)",
        "_vakto::Serializer::serialize_tuple(__serializer, 0)"},
       {"V(u8, #[vakto(skip_serializing)] u8, #[vakto(skip_serializing_if = \"z\")] u8)",
-       "_vakto::Serializer::serialize_tuple(__serializer, 0 + 1 + if z(__field2) { 0 } else { 1 })"},
+       "_vakto::Serializer::serialize_tuple(__serializer, "
+       "{ let mut __vakto_len = 1; __vakto_len += if z(__field2) { 0 } else { 1 }; __vakto_len })"},
+      {"V(u8, u8, #[vakto(skip_serializing)] u8)", "_vakto::Serializer::serialize_tuple(__serializer, 2)"},
       {"V { a: u8, #[vakto(skip_serializing, skip_serializing_if = \"z\")] b: u8, "
-       "#[vakto(skip_serializing_if = \"z\")] c: u8 }",
-       "_vakto::Serializer::serialize_struct(__serializer, \"E\", 0 + 1 + if z(c) { 0 } else { 1 },)"},
+       "#[vakto(skip_serializing_if = \"z\")] c: u8, #[vakto(skip_serializing_if = \"y\")] d: u8 }",
+       "_vakto::Serializer::serialize_struct(__serializer, \"E\", { let mut __vakto_len = 1; "
+       "__vakto_len += if z(c) { 0 } else { 1 }; __vakto_len += if y(d) { 0 } else { 1 }; __vakto_len },)"},
   };
   for (const Case& c : cases) {
     auto m = spanned(tok::String("#[vakto(untagged)] enum E { ") + c.variant + " }");

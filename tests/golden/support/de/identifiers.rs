@@ -1,0 +1,1 @@
+// The definitions of de/identifiers.rs name nothing of their own.
