@@ -76,6 +76,7 @@ pub struct __DeserializeWith;
 pub struct __SerializeWith;
 
 // A local macro named like one the expansion could call bare.
+#[allow(unused_macros)]
 macro_rules! format_args { ($($t:tt)*) => { compile_error!("the user's format_args!") } }
 
 pub fn skip_zero(n: &u8) -> bool {

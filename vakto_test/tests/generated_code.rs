@@ -208,7 +208,7 @@ fn definitions_that_named_the_wrong_item() {
     round_trip(&Node { value: Wrapped(1) }, r#"{"value":1}"#);
 
     assert_eq!(json::from_str::<Checked>("5").unwrap(), Checked(5));
-    assert_eq!(json::from_str::<Checked>("0").unwrap_err().0, "zero");
+    assert_eq!(json::from_str::<Checked>("0").unwrap_err().0, "zero at offset 1");
 
     round_trip(&Tagged::A(1), r#"{"t":"A","c":1}"#);
     // Entries other than tag and content are read and passed over.
