@@ -84,7 +84,8 @@ impl Display for Unexpected<'_> {
             Unexpected::Bool(b) => write!(f, "boolean `{}`", b),
             Unexpected::Unsigned(i) => write!(f, "integer `{}`", i),
             Unexpected::Signed(i) => write!(f, "integer `{}`", i),
-            Unexpected::Float(x) => write!(f, "floating point `{}`", x),
+            // Debug keeps a fraction or exponent, so the value reads as a float.
+            Unexpected::Float(x) => write!(f, "floating point `{:?}`", x),
             Unexpected::Char(c) => write!(f, "character `{}`", c),
             Unexpected::Str(s) => write!(f, "string {:?}", s),
             Unexpected::Bytes(_) => f.write_str("byte array"),

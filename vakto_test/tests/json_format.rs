@@ -234,10 +234,11 @@ struct Rule {
 
 #[test]
 fn an_enum_from_another_kind_of_value_says_what_it_found() {
-    let cases: [(&str, &str); 7] = [
+    let cases: [(&str, &str); 8] = [
         ("7", "invalid type: integer `7`, expected enum Effect at offset 0"),
         ("-2", "invalid type: integer `-2`, expected enum Effect at offset 0"),
         (" 1.5", "invalid type: floating point `1.5`, expected enum Effect at offset 1"),
+        ("1e2", "invalid type: floating point `100.0`, expected enum Effect at offset 0"),
         ("true", "invalid type: boolean `true`, expected enum Effect at offset 0"),
         ("null", "invalid type: unit value, expected enum Effect at offset 0"),
         ("[1]", "invalid type: sequence, expected enum Effect at offset 0"),

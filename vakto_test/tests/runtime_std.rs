@@ -91,7 +91,7 @@ fn integers_out_of_range_are_invalid_values() {
         "-170141183460469231731687303715884105728",
         "invalid value: integer `-170141183460469231731687303715884105728`, expected u128 at offset 0",
     );
-    json_refused::<u64>("1180591620717411303424", "invalid type: floating point `1180591620717411300000`, expected u64 at offset 0");
+    json_refused::<u64>("1180591620717411303424", "invalid type: floating point `1.1805916207174113e21`, expected u64 at offset 0");
     json_refused::<i128>("1.5", "invalid type: floating point `1.5`, expected i128 at offset 0");
     // A visitor for something else refuses a wide integer as a type.
     assert_de_tokens_error::<String>(
