@@ -290,7 +290,14 @@ void check_duplicate_names(const Ctxt& cx, const ast::Container& cont, Derive de
                                   : attrs.type_from() != nullptr || attrs.type_try_from() != nullptr)
     return;
   if (!cont.data.is_enum()) {
-    if (cont.data.style == Style::Struct) check_field_names(cx, cont.data.fields, derive);
+    if (cont.data.style != Style::Struct) return;
+    check_field_names(cx, cont.data.fields, derive);
+    // A struct's internal tag is an entry written before its fields.
+    const TagType& tag = attrs.tag();
+    if (derive == Derive::Serialize && tag.kind == TagType::Kind::Internal)
+      for (const ast::Field& f : cont.data.fields)
+        if (!f.attrs.flatten() && !f.attrs.skip_serializing() && f.attrs.name().serialize_name() == tag.tag)
+          cx.error_spanned_by(*f.original, "field name `" + tag.tag + "` conflicts with internal tag");
     return;
   }
   const tok::Vec<ast::Variant>& variants = cont.data.variants;

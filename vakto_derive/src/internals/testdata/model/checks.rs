@@ -148,3 +148,7 @@ enum VariantIdTaken { A, #[vakto(alias = "A")] B }
 // ---
 #[vakto(field_identifier)]
 enum FieldIdRest { A, #[vakto(rename = "A")] Rest(String) }
+// ---
+// A struct writes its tag before its fields; reading ignores it.
+#[vakto(tag = "t")]
+struct TagTaken { #[vakto(rename(serialize = "t"))] a: u8, #[vakto(skip_serializing, rename(serialize = "t"))] b: u8, #[vakto(alias = "t")] c: u8 }
