@@ -57,20 +57,20 @@ Fragment deserialize_try_from(const syn::Type& type_try_from) {
 
 Fragment deserialize_unit_struct(const Parameters& params, const attr::Container& cattrs) {
   const tok::String expecting = "unit struct " + params.type_name();
+  const tok::TokenStream methods = quote::quote(R"(
+    #expecting_method
+
+    #[inline]
+    fn visit_unit<__E>(self) -> _vakto::export::Result<Self::Value, __E>
+    where
+        __E: _vakto::de::Error,
+    {
+        _vakto::export::Ok(#this)
+    }
+  )", {{"expecting_method", expecting_method(expecting)}, {"this", params.this_}});
   if (!params.generics.params.empty()) {
     // Only const parameters can go unused; the visitor needs them to name
     // the type, so it is the standard one.
-    const tok::TokenStream methods = quote::quote(R"(
-      #expecting_method
-
-      #[inline]
-      fn visit_unit<__E>(self) -> _vakto::export::Result<Self::Value, __E>
-      where
-          __E: _vakto::de::Error,
-      {
-          _vakto::export::Ok(#this)
-      }
-    )", {{"expecting_method", expecting_method(expecting)}, {"this", params.this_}});
     return Fragment::block(quote::quote(R"(
       #visitor_struct
       #visitor_impl
@@ -84,19 +84,11 @@ Fragment deserialize_unit_struct(const Parameters& params, const attr::Container
     impl<'de> _vakto::de::Visitor<'de> for __Visitor {
         type Value = #this;
 
-        #expecting_method
-
-        #[inline]
-        fn visit_unit<__E>(self) -> _vakto::export::Result<Self::Value, __E>
-        where
-            __E: _vakto::de::Error,
-        {
-            _vakto::export::Ok(#this)
-        }
+        #methods
     }
 
     _vakto::Deserializer::deserialize_unit_struct(__deserializer, #name, __Visitor)
-  )", {{"this", params.this_}, {"expecting_method", expecting_method(expecting)}, {"name", container_name(cattrs)}}));
+  )", {{"this", params.this_}, {"methods", methods}, {"name", container_name(cattrs)}}));
 }
 
 }  // namespace vakto_derive::de
