@@ -72,10 +72,16 @@ bool mentions_self(const tok::TokenStream& s) {
 
 }  // namespace
 
-syn::Generics with_self_named(const Container& cont, const syn::Generics& generics) {
-  tok::TokenStream self_ty = tok::to_token_stream(cont.ident);
-  to_tokens(generics.type_generics(), self_ty);
-  syn::Generics g = generics;
+syn::Generics with_self_named(const Container& cont, syn::Generics g) {
+  // Made on the first `Self`: most definitions have none.
+  tok::TokenStream self_ty;
+  auto named = [&](const tok::TokenStream& tokens) {
+    if (self_ty.empty()) {
+      self_ty = tok::to_token_stream(cont.ident);
+      to_tokens(g.type_generics(), self_ty);
+    }
+    return internals::replace_self(tokens, self_ty);
+  };
   // Reparsed from the replaced tokens; what parsed once parses again, so a
   // failure keeps the predicate as written.
   for (syn::GenericParam& p : g.params) {
@@ -86,7 +92,7 @@ syn::Generics with_self_named(const Container& cont, const syn::Generics& generi
       to_tokens(p.bounds[i], bounds);
     }
     if (!mentions_self(bounds)) continue;
-    auto parsed = syn::parse_bounds(syn::share(internals::replace_self(bounds, self_ty)));
+    auto parsed = syn::parse_bounds(syn::share(named(bounds)));
     if (!parsed) continue;
     p.bounds = std::move(parsed.value());
     p.plus_tokens.clear();
@@ -97,7 +103,7 @@ syn::Generics with_self_named(const Container& cont, const syn::Generics& generi
     if (!mentions_self(tokens)) continue;
     tok::TokenStream clause;
     clause.push_ident("where");
-    clause.append(internals::replace_self(tokens, self_ty));
+    clause.append(named(tokens));
     auto parsed = syn::parse_where_clause(syn::share(std::move(clause)));
     if (!parsed || parsed.value().predicates.size() != 1) continue;
     pred = std::move(parsed.value().predicates.front());

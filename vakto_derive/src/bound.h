@@ -32,7 +32,7 @@ syn::Generics with_lifetime_bound(const syn::Generics& generics, tok::Str lifeti
 // Every `Self` in the where clause and the parameter bounds replaced by
 // `Ident<'a, T, N>`: generated helper types are declared with these
 // generics, and inside them `Self` would name the helper.
-syn::Generics with_self_named(const internals::ast::Container& cont, const syn::Generics& generics);
+syn::Generics with_self_named(const internals::ast::Container& cont, syn::Generics generics);
 // `Ident<'a, T>`, angle brackets even when empty. A const parameter stops the
 // derive: the type cannot be named without its value.
 syn::Type type_of_item(const internals::ast::Container& cont);
